@@ -1,0 +1,16 @@
+// The BIOS keyboard buffer.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+bool IsKeyWaiting();
+
+// The scan code in the high byte, the character in the low one. A key must be waiting.
+uint16_t TakeKeyWord();
+
+// True from the moment Ctrl+Break is pressed.
+bool IsBreakRequested();
+
+}  // namespace platform
