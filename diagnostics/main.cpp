@@ -1,0 +1,4 @@
+#include "diagnostics/start_up.h"
+#include "platform/process.h"
+
+void ProgramMain() { diagnostics::StartUp(); }

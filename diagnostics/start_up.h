@@ -1,0 +1,7 @@
+#pragma once
+
+namespace diagnostics {
+
+[[noreturn]] void StartUp();
+
+}  // namespace diagnostics

@@ -1,0 +1,16 @@
+// What the cost calculator's menus lead to.
+#pragma once
+
+#include "diagnostics/tools/estimate.h"
+
+namespace diagnostics {
+
+void CalculatorInfoScreen();
+
+// Shows the markup and the tax rate, and lets the user change them. False if left with Esc.
+bool CalculatorConfigScreen(Estimate& estimate);
+
+// Prints the amounts of menu one, and the totals of all.
+void EstimatePrintout(const Estimate& estimate);
+
+}  // namespace diagnostics

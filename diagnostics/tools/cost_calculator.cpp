@@ -1,0 +1,192 @@
+#include "common/clock.h"
+#include "common/framed_page.h"
+#include "common/keyboard.h"
+#include "common/line_editor.h"
+#include "common/program.h"
+#include "diagnostics/tools/calculator_screens.h"
+#include "diagnostics/tools/tools.h"
+
+namespace diagnostics {
+namespace {
+
+constexpr Picture kGrid =
+    uR"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+╠═════════════════════════╦══════════════════════════╦═════════════════════════╣
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ║              :          ║
+║               :         ║                :         ╠═════════════════════════╣
+║               :         ║                :         ║ Retail Total:           ║
+║               :         ║                :         ║ Sales Taxes :           ║
+║               :         ║                :         ║ Total Labor :           ║
+║               :         ║                :         ║ Parts Cost  :           ║
+║               :         ║                :         ║ Total Price :           ║
+╠═════════════════════════╩══════════════════════════╩═════════════════════════╣
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+)"_picture;
+
+enum Menu { kCalculatorMenuOne, kCalculatorMenuTwo };
+
+constexpr std::array kTitles = {
+    R"(  Kestrel Ambers Networks Computer Price System\Upgrade Calculator  555-0147  )",
+    R"(  Computer Calculator Menu Two : For Systems\Service Call K.A.N.    555-0147  )",
+};
+
+constexpr int kStatusRow = 22;
+constexpr TextColor kHighlightColor{14, 7};
+constexpr TextColor kStatusColor{4, 7};
+
+class Calculator {
+ public:
+  void Run() {
+    ClearToBlack();
+    StartCalculatorMenu(kCalculatorMenuOne);
+    while (!is_finished_) {
+      HighlightEntry();
+      Obey(ToCapital(AwaitKey()));
+    }
+  }
+
+ private:
+  int FirstItem() const { return active_menu_ * kItemsPerMenu + 1; }
+  int LastItem() const { return FirstItem() + kItemsPerMenu - 1; }
+  int& Entry() { return entries_[active_menu_]; }
+  int ItemAt(int distance) { return WrapAround(Entry() + distance, FirstItem(), LastItem()); }
+
+  void StartCalculatorMenu(Menu menu) {
+    entries_ = {1, kItemsPerMenu + 1};
+    DrawCalculatorMenu(menu);
+  }
+
+  void DrawCalculatorMenu(Menu menu) {
+    active_menu_ = menu;
+    SetColor(kPageColor);
+    PrintPicture({1, 1}, kGrid);
+    for (int number = FirstItem(); number <= LastItem(); ++number) {
+      PrintAt(PlaceOf(number).label.Moved(0, -CostItem::kLabelOffset), CostItemOf(number).text);
+    }
+    PrintAt({2, kPageColumn}, kHighlightColor, kTitles[menu]);
+    PrintAt({kStatusRow, kPageColumn}, TextColor{8, 7},
+            " Entry #    Date:            Time:              # Units:    F1:Information    ");
+    PrintAt({kStatusRow, 20}, kStatusColor, DateText());
+    PrintAt({kStatusRow, 37}, TimeText());
+    PrintAt({kStatusRow, 58}, estimate_.unit_count);
+  }
+
+  void Redraw() { DrawCalculatorMenu(active_menu_); }
+
+  static void PrintLabel(int number, TextColor color) {
+    PrintAt(PlaceOf(number).label, color, CostItemOf(number).HighlightLabel());
+  }
+
+  // Only a neighbour can still be lit, since the longer moves redraw the grid.
+  void HighlightEntry() {
+    PrintAt({kStatusRow, 10}, kStatusColor, Entry());
+    PrintLabel(Entry(), kHighlightColor);
+    PrintLabel(ItemAt(-1), kPageColor);
+    PrintLabel(ItemAt(+1), kPageColor);
+  }
+
+  void Obey(KeyCode key) {
+    if (key == KeyOf('P')) return PrintEstimate();
+    if (key == KeyOf('C')) return Configure();
+    switch (key) {
+      case KeyCode::kUp:
+      case KeyCode::kDown: Entry() = ItemAt(VerticalStep(key)); break;
+      case KeyCode::kLeft: return JumpBy(-kItemsPerColumn);
+      case KeyCode::kRight: return JumpBy(kItemsPerColumn);
+      case KeyCode::kF1: CalculatorInfoScreen(); return Redraw();
+      case KeyCode::kTab: return Total();
+      case KeyCode::kEnter: return EnterItem();
+      case KeyCode::kEscape: return GoBack();
+      default: break;
+    }
+  }
+
+  void JumpBy(int items) {
+    Entry() = ItemAt(items);
+    Redraw();
+  }
+
+  void GoBack() {
+    if (active_menu_ == kCalculatorMenuTwo) return DrawCalculatorMenu(kCalculatorMenuOne);
+    is_finished_ = true;
+  }
+
+  void EnterItem() {
+    switch (CostItemOf(Entry()).kind) {
+      case CostItemKind::kToMenuTwo: return StartCalculatorMenu(kCalculatorMenuTwo);
+      case CostItemKind::kToMenuOne: return GoBack();
+      case CostItemKind::kConfigure: return Configure();
+      case CostItemKind::kMarkup: return AskFor(estimate_.markup);
+      case CostItemKind::kSalesTaxRate: return AskFor(estimate_.sales_tax_rate);
+      case CostItemKind::kUnitCount: return AskFor(estimate_.unit_count);
+      default: return AskFor(estimate_.amounts[Entry() - 1]);
+    }
+  }
+
+  // What was typed here before is wiped, or 50 over 100 would read as 500.
+  void AskFor(float& value) {
+    const ScreenPosition at = PlaceOf(Entry()).Amount();
+    PrintAt(at, Blanks(9));
+    MoveCursor(at);
+    value = PromptedNumber();
+  }
+
+  void Configure() {
+    if (CalculatorConfigScreen(estimate_)) return Redraw();
+    StartCalculatorMenu(active_menu_);
+  }
+
+  // A fault of the printer, or an overflow, must not cost the user the estimate.
+  static bool Attempt(FunctionRef<void()> operation) {
+    const ErrorNumber error = ErrorTrap(operation);
+    if (Failed(error)) AnnounceError(error, {kStatusRow, kPageColumn}, kPageWidth);
+    return !Failed(error);
+  }
+
+  void PrintEstimate() {
+    Attempt([&] { EstimatePrintout(estimate_); });
+    Redraw();
+  }
+
+  // A total too wide for the room after its label grows to the left, and stays on its row.
+  void ShowTotals() const {
+    for (int row = kFirstTotal.row; const ShortText& total : MaskedTotals(estimate_, "######.##")) {
+      constexpr int kBorder = 54;
+      PrintAt({row, kBorder}, After(kGrid.Row(row), kBorder - 1));
+      PrintAt({row++, std::min<int>(kFirstTotal.column, kScreenColumns - total.size())}, total);
+    }
+  }
+
+  void Total() {
+    if (!Attempt([&] { ShowTotals(); })) return Redraw();
+    const KeyCode key = AwaitKey();
+    is_finished_ = key == KeyCode::kEscape;
+    if (key != KeyCode::kTab) return;
+    estimate_ = {};
+    StartCalculatorMenu(active_menu_);
+  }
+
+  Estimate estimate_;
+  Menu active_menu_ = kCalculatorMenuOne;
+  std::array<int, 2> entries_ = {};
+  bool is_finished_ = false;
+};
+
+}  // namespace
+
+void UpgradeCostCalculator() { Calculator().Run(); }
+
+}  // namespace diagnostics
