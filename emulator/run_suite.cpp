@@ -1,0 +1,56 @@
+// run_suite DATA_FOLDER PROGRAM: runs a program of the suite in DOSBox, in a window where there
+// is a display and in the terminal where there is none.
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+
+#include "emulator/dosbox.h"
+#include "emulator/terminal.h"
+
+namespace emulator {
+namespace {
+
+bool HasDisplay() {
+  const auto is_set = [](const char* name) {
+    const char* const value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return is_set("DISPLAY") || is_set("WAYLAND_DISPLAY");
+}
+
+void RunInTerminal(const Machine& machine) {
+  constexpr std::chrono::milliseconds kFrameTime(25);
+  Terminal terminal;
+  HiddenDosBox dosbox(machine);
+
+  // One key to a frame, or pasted text would overrun the PC's keyboard buffer.
+  std::deque<KeyCode> typed;
+  while (Terminal::IsWanted() && dosbox.IsRunning()) {
+    for (const KeyCode key : Terminal::ReadKeys(kFrameTime)) typed.push_back(key);
+    const Image image = dosbox.Capture();
+    if (image.width == 0) continue;
+    terminal.Show(dosbox.Read(image));
+    if (typed.empty()) continue;
+    dosbox.Press(typed.front());
+    typed.pop_front();
+  }
+  if (Terminal::IsWanted()) dosbox.ExpectCleanEnd();
+}
+
+}  // namespace
+}  // namespace emulator
+
+int main(int argc, char** argv) try {
+  if (argc != 3) throw std::invalid_argument("usage: run_suite DATA_FOLDER PROGRAM");
+  emulator::Machine machine = {.data_folder = argv[1], .commands = {"printer", argv[2]}};
+  if (emulator::HasDisplay()) {
+    machine.settings = {{"render.scaler", "normal2x"}};
+    emulator::RunInWindow(machine);
+  } else {
+    emulator::RunInTerminal(machine);
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "run: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,40 @@
+// The user's terminal as the guest's screen and keyboard.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/key_code.h"
+#include "emulator/screen.h"
+
+namespace emulator {
+
+// What a terminal sends, as keys of the PC. Sequences that are none are dropped.
+std::vector<KeyCode> DecodeTerminalInput(std::string_view bytes);
+
+// Takes the terminal over, and gives it back as it was, also if a signal ends us.
+class Terminal {
+ public:
+  Terminal();
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // False once the terminal has hung up, or we have been asked to end.
+  static bool IsWanted();
+
+  static std::vector<KeyCode> ReadKeys(std::chrono::milliseconds patience);
+
+  // Sends only the cells that have changed.
+  void Show(const TextScreen& screen);
+
+ private:
+  std::string ColorCode(int layer, Rgb color) const;
+
+  bool has_true_color_;
+  TextScreen shown_;
+};
+
+}  // namespace emulator
