@@ -5,7 +5,7 @@ set(CMAKE_ASM_COMPILER gcc)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 string(JOIN " " CMAKE_CXX_FLAGS_INIT
-  -m16 -march=i386 -Os -ffreestanding -fbuiltin -fno-pic -fno-pie -fno-exceptions -fno-rtti
+  -m16 -march=i386 -Os -fno-ipa-sra -ffreestanding -fbuiltin -fno-pic -fno-pie -fno-exceptions -fno-rtti
   -fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-stack-protector
   -fno-stack-clash-protection -fcf-protection=none -U_FORTIFY_SOURCE -fomit-frame-pointer
   -mregparm=3 -freg-struct-return -mpreferred-stack-boundary=2 -malign-data=abi

@@ -62,6 +62,16 @@ void CallModeSet(VideoMode mode) {
   CallVideo({.ax = Word(0x00, buffer.monochrome ? kMonochromeText : static_cast<int>(mode))});
 }
 
+// DOSBox can lose, on its display, pixels that are drawn in the frame of a mode change.
+void WaitForNextFrame() {
+  constexpr int kStatusPort = 0x3DA;
+  constexpr uint8_t kInRetrace = 0x08;
+  constexpr int kMostReadings = 100'000;
+  for (const uint8_t awaited : {uint8_t{0}, kInRetrace}) {
+    for (int i = 0; i < kMostReadings && (InPort(kStatusPort) & kInRetrace) != awaited;) ++i;
+  }
+}
+
 }  // namespace
 
 CellAddress AdoptTextScreen() {
@@ -81,7 +91,10 @@ bool SetVideoMode(VideoMode mode) {
   if (!AdapterHas(mode)) return false;
   CallModeSet(mode);
   LocateBuffer();
-  if (IsGraphics(mode)) PrepareRaster(mode);
+  if (IsGraphics(mode)) {
+    PrepareRaster(mode);
+    WaitForNextFrame();
+  }
   return true;
 }
 

@@ -8,20 +8,25 @@ CriticalError critical_error;
 
 namespace {
 
+// The extended error code is trusted only for causes that the plain one cannot express.
+DosError Refined(DosError error, uint16_t extended_code) {
+  const auto cause = static_cast<DosError>(extended_code);
+  const bool says_more = cause == DosError::kWriteProtected ||
+                         cause == DosError::kSharingViolation || cause == DosError::kLockViolation;
+  return says_more ? cause : error;
+}
+
 DosError LastCriticalError() {
   const auto error =
       static_cast<DosError>(static_cast<int>(DosError::kWriteProtected) + Low(critical_error.code));
+  if (error != DosError::kDriveNotReady) return Refined(error, critical_error.extended_code);
   const bool on_disk = (critical_error.origin & 0x80) == 0;
-  return error == DosError::kDriveNotReady && !on_disk ? DosError::kDeviceNotReady : error;
+  return on_disk ? error : DosError::kDeviceNotReady;
 }
 
-// The calls of DOS 2 can only say "access denied"; from DOS 3 on there is more to be had.
 DosError Explain(DosError error) {
   if (error != DosError::kAccessDenied || dos_major_version < 3) return error;
-  const auto cause = static_cast<DosError>(CallInterrupt(kDos, {.ax = 0x5900}).ax);
-  const bool is_plain = cause == DosError::kWriteProtected ||
-                        cause == DosError::kSharingViolation || cause == DosError::kLockViolation;
-  return is_plain ? cause : error;
+  return Refined(error, CallInterrupt(kDos, {.ax = 0x5900}).ax);
 }
 
 DosResult CallDos(Registers in) {

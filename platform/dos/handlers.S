@@ -42,6 +42,19 @@ CriticalErrorHandler:
         cmpb    $3, dos_major_version
         popw    %ds
         jb      1f
+
+        // A sharing or lock violation comes as a general failure. Only now will DOS say more.
+        pushaw
+        pushw   %ds
+        pushw   %es
+        movb    $0x59, %ah
+        xorw    %bx, %bx
+        int     $0x21
+        movw    %cs:data_segment, %ds
+        movw    %ax, critical_error + 4
+        popw    %es
+        popw    %ds
+        popaw
         movb    $3, %al
         iretw
 

@@ -14,6 +14,7 @@ struct CriticalError {
   uint16_t code;
   uint8_t origin;  // bit 7 is clear for a disk
   bool happened;
+  uint16_t extended_code;  // from DOS 3 on
 };
 
 // Shared with handlers.S and gateway.S.

@@ -7,7 +7,7 @@
 namespace platform {
 
 static_assert(offsetof(Registers, flags) == 16, "gateway.S knows this layout");
-static_assert(offsetof(CriticalError, happened) == 3, "handlers.S knows this layout");
+static_assert(offsetof(CriticalError, extended_code) == 4, "handlers.S knows this layout");
 
 FarPointer FarAddressOf(std::span<uint8_t> buffer) {
   return Far(DataSegment(), OffsetOf(buffer.data()));

@@ -28,19 +28,21 @@ uint16_t prefix_segment;
 std::array<FarPointer, kHooks.size()> previous_vectors;
 uint8_t previous_break_checking;
 
+// DOS's check for Ctrl+C is off all the while that a vector is ours, so that DOS cannot end the
+// program and leave one pointing into free memory.
 void TakeMachine() {
+  previous_break_checking = Low(CallInterrupt(kDos, {.ax = 0x3300}).dx);
+  CallInterrupt(kDos, {.ax = 0x3301, .dx = 0});
   for (size_t i = 0; i < kHooks.size(); ++i) {
     previous_vectors[i] = HookVector(kHooks[i].number, kHooks[i].handler);
   }
-  previous_break_checking = Low(CallInterrupt(kDos, {.ax = 0x3300}).dx);
-  CallInterrupt(kDos, {.ax = 0x3301, .dx = 0});
   ResetCoprocessor();
 }
 
 void GiveBackMachine() {
   GiveBackTimer();
-  CallInterrupt(kDos, {.ax = 0x3301, .dx = previous_break_checking});
   for (size_t i = 0; i < kHooks.size(); ++i) SetVector(kHooks[i].number, previous_vectors[i]);
+  CallInterrupt(kDos, {.ax = 0x3301, .dx = previous_break_checking});
 }
 
 bool IsConsole(int handle) {
@@ -91,6 +93,11 @@ std::optional<std::string_view> ReadEnvironment(std::string_view name, std::span
 }
 
 DosError RunChild(const char* path, std::string_view arguments) {
+  // Tried while critical errors are still ours, or an empty drive would bring up DOS's prompt.
+  const DosResult program = Open(path, Access::kRead);
+  if (program.error != DosError::kNone) return program.error;
+  Close(program.value);
+
   std::array<uint8_t, 1 + kMaxArguments + 1> tail{};
   tail[0] = arguments.size();
   *std::copy(arguments.begin(), arguments.end(), tail.begin() + 1) = '\r';

@@ -106,6 +106,7 @@ sequence TryExtendedFlags, i386
         movw    %sp, %dx
         andw    $~3, %sp
         pushfl
+        andb    $~0x02, %ah             // no interrupt now: it would clear the alignment check
         pushl   %eax
         popfl
         pushfl
