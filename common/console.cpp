@@ -87,7 +87,7 @@ void SetScreenMode(VideoMode mode) {
   // Setting the mode in force again would only make the monitor flicker.
   if (mode != console.mode) Require(platform::SetVideoMode(mode));
   EnterMode(mode);
-  ClearToBlack(InGraphics() ? TextColor{15, 0} : kPlainColor);
+  ScreenReset(InGraphics() ? TextColor{15, 0} : kPlainColor);
 }
 
 VideoMode ScreenMode() { return console.mode; }
@@ -134,7 +134,7 @@ void ClearScreen() { ClearRows(1, kScreenRows); }
 void ClearWindow() { ClearRows(console.top_row, console.bottom_row); }
 
 // Grey on black, not black on black: what a child program writes there must be readable.
-void ClearToBlack(TextColor color) {
+void ScreenReset(TextColor color) {
   SetColor(kPlainColor);
   ClearScreen();
   SetColor(color);

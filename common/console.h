@@ -80,7 +80,7 @@ void ClearScreen();
 void ClearWindow();
 
 // Clears the screen to black and goes on in `color`.
-void ClearToBlack(TextColor color = kPageColor);
+void ScreenReset(TextColor color = kPageColor);
 
 // The last row can be reached even when it lies outside the window.
 void MoveCursor(ScreenPosition where);

@@ -28,7 +28,7 @@ void PrintParagraph(int first_row, std::string_view lines) {
 }
 
 void DrawHelpPage(const HelpPage& page) {
-  ClearToBlack();
+  ScreenReset();
   if (page.title.empty()) {
     DrawFrame(page.bottom_row);
     PrintParagraph(2, page.lines);

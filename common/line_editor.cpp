@@ -60,7 +60,10 @@ class LineEditor {
     if (IsControl(c)) return;
     const int replaced = overwrites_ && caret_ < line_.size() ? 1 : 0;
     const bool is_full = line_.size() - replaced == Text::kCapacity;
-    if (is_full || (c == '"' && quotes_ == Quotes::kRefused)) return Beep();
+    if (is_full || (c == '"' && quotes_ == Quotes::kRefused)) {
+      StopSound();  // a key that is held down must not pile beeps up
+      return Beep();
+    }
     Replace(caret_, replaced, {&c, 1});
   }
 

@@ -44,7 +44,7 @@ void BeginProgram(std::string_view module) {
 }
 
 void ExitToDos() {
-  ClearToBlack(kPlainColor);
+  ScreenReset(kPlainColor);
   ErrorTrap([] { ShellCommand("cls"); });
   ShowCursor();
   platform::Exit();

@@ -17,7 +17,8 @@ class FixedText {
 
   FixedText& operator=(std::string_view text) {
     size_ = 0;
-    return *this += text;
+    *this += text;
+    return *this;
   }
 
   FixedText& operator+=(std::string_view text) {

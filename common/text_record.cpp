@@ -26,6 +26,11 @@ bool RecordReader::Skip(char c) {
 
 bool RecordReader::AtEnd() { return Peek() == kEndOfFile || Peek() == kControlZ; }
 
+void RecordReader::SkipEmptyLines() {
+  while (Skip(' ') || Skip('\r') || Skip('\n')) {
+  }
+}
+
 // Up to and including the separator.
 void RecordReader::SkipRestOfItem(Text* kept) {
   while (!AtEnd() && !Skip(',') && !Skip('\n')) {
@@ -90,7 +95,10 @@ ErrorNumber LoadRecords(const char* name, FunctionRef<void(RecordReader&)> read_
   return ErrorTrap([&] {
     OpenSavedFile(name);
     RecordReader reader;
-    while (!reader.AtEnd()) read_set(reader);
+    while (!reader.AtEnd()) {
+      read_set(reader);
+      reader.SkipEmptyLines();  // or one that an editor has added would open a new, empty set
+    }
     CloseFile();
   });
 }

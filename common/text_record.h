@@ -15,6 +15,7 @@
 class RecordReader {
  public:
   bool AtEnd();
+  void SkipEmptyLines();
 
   Text ReadText();
   float ReadNumber();

@@ -38,16 +38,16 @@ void ShowChoice(TextColor color, ScreenPosition frame) {
 
 void MenuColorChart(ProgramSettings& settings) {
   const auto print_sample = [](int cell) { Print(SampleColor(cell), u" █ "_pc); };
-  FrameCursorMenu menu(kGrid, {4, 7}, print_sample);
+  FrameCursorMenu cursor(kGrid, {4, 7}, print_sample);
   DrawChartFrame();
-  menu.Show();
+  cursor.Show();
 
-  for (KeyCode key; (key = menu.Navigate()) != KeyCode::kEscape;) {
+  for (KeyCode key; (key = cursor.Navigate()) != KeyCode::kEscape;) {
     if (key != KeyCode::kEnter) continue;
-    const TextColor color = SampleColor(menu.Cell());
+    const TextColor color = SampleColor(cursor.Cell());
     settings.menu_foreground = color.foreground;
     settings.menu_background = color.background;
-    ShowChoice(color, menu.FramePosition());
+    ShowChoice(color, cursor.FramePosition());
   }
 }
 

@@ -111,16 +111,16 @@ void ChooseAndRun(ProgramState& state) {
   const auto print_label = [&](int cell) {
     Print(TextColor{color.foreground, 7}, kCells[cell].label);
   };
-  FrameCursorMenu menu(kGrid, color, print_label);
+  FrameCursorMenu cursor(kGrid, color, print_label);
   DrawPanels(kPanelTexts, color);
-  menu.Show();
+  cursor.Show();
 
   for (;;) {
-    switch (menu.Navigate()) {
+    switch (cursor.Navigate()) {
       case KeyCode::kF1: return ShowHelpPage(kMainMenuInfoScreen);
       case KeyCode::kEscape: ExitEntry();
       case KeyCode::kEnter:
-        if (!IsChoiceWithdrawn()) kCells[menu.Cell()].run(state);
+        if (!IsChoiceWithdrawn()) kCells[cursor.Cell()].run(state);
         return;
       default: break;
     }

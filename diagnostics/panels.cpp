@@ -23,7 +23,7 @@ void PrintPanel(std::initializer_list<std::string_view> lines) {
 }  // namespace
 
 void DrawPanels(const PanelTexts& texts, TextColor work_area) {
-  ClearToBlack();
+  ScreenReset();
   PrintPanel({texts.title, texts.subtitle});
   Print(work_area, Blanks((kWorkAreaBottom - kWorkAreaTop + 1) * kScreenColumns));
   PrintPanel({texts.prompt});

@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 3> kLauncherFunctionLabels = {
 
 template <typename Menu, typename Visit>
 void ForEachText(Menu& launcher, Visit visit) {
-  for (auto& name : launcher.names) visit(name);
-  for (auto& command : launcher.commands) visit(command);
+  for (auto& name : launcher.slot_names) visit(name);
+  for (auto& command : launcher.slot_commands) visit(command);
   visit(launcher.title);
 }
 
@@ -44,8 +44,8 @@ ErrorNumber LoadProgramSettings(ProgramSettings& settings) {
 ErrorNumber LoadLauncherMenu(LauncherMenu& launcher) {
   for (int cell = 0; cell < LauncherMenu::kCells; ++cell) {
     const int function = cell - LauncherMenu::kSlots;
-    launcher.names[cell] = function < 0 ? kBlankCell : kLauncherFunctionLabels[function];
-    launcher.commands[cell] = kBlankCell;
+    launcher.slot_names[cell] = function < 0 ? kBlankCell : kLauncherFunctionLabels[function];
+    launcher.slot_commands[cell] = kBlankCell;
   }
   const ErrorNumber error = LoadRecords(kLauncherFile, [&](RecordReader& reader) {
     ForEachText(launcher, [&](Text& text) { text = reader.ReadText(); });

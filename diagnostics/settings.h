@@ -26,8 +26,8 @@ struct LauncherMenu {
   static constexpr int kCells = 21;
   using CellTexts = std::array<Text, kCells>;
 
-  CellTexts names;
-  CellTexts commands;  // those of the function cells are kept, and never run
+  CellTexts slot_names;
+  CellTexts slot_commands;  // those of the function cells are kept, and never run
   Text title{" Kestrel Amber Networks, Systems, Upgrades, Service: 555-0147, 7 Days a Week"};
 };
 

@@ -22,7 +22,7 @@ Text ImageArgument(const StockRecord& record) {
 
 Screen ViewRecordImage(Database& db) {
   const Text command = Join<Text>("view ", ImageArgument(db.record_buffer));
-  ClearToBlack();
+  ScreenReset();
   ShellCommand(command);
   db.menu_mode = MenuMode::kSpecial;
   return Screen::kMainMenu;

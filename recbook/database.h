@@ -18,6 +18,11 @@ struct Database {
   Database(char data_file_letter, const Edition& build_edition)
       : edition(build_edition), records(data_file_letter), captions(data_file_letter, edition) {}
 
+  // Where a deletion of all records, or an error, leads back to.
+  Screen HomeMenu() const {
+    return menu_mode == MenuMode::kSpecial ? Screen::kSpecialConfiguration : Screen::kMainMenu;
+  }
+
   const Edition& edition;
   const RecordFile records;
   FieldCaptions captions;

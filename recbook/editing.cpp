@@ -11,17 +11,20 @@ namespace recbook {
 namespace {
 
 constexpr char kCaptionEnd = ':';
+constexpr TextColor kEditColor{4, 7};
 
 void EditField(const Field& field, Database& db) {
   ShowStatus("Editing Record Number ");
   Print(db.current_record);
-  SetForeground(4);
-  MoveCursor(MarkerPosition(field));
+  PrintAt(MarkerPosition(field), kEditColor);
   db.record_buffer.Store(field, PromptedInput());
   db.records.Overwrite(db.current_record, db.record_buffer);
 
-  // What was typed stands over the old value; show what the record now holds.
-  PrintAt(MarkerPosition(field), kCaptionEnd, db.record_buffer.Value(field), ' ');
+  // What was typed stands over the old value, and perhaps over others: show what is stored.
+  PrintAt({field.row, kStatusLine.column}, kPageColor, Blanks(kStatusWidth));
+  PrintCaptions(db.captions);
+  RecordDisplay(db.record_buffer);
+  PrintAt(ValuePosition(field), kEditColor, db.record_buffer.Value(field));
 }
 
 void EditFields(Database& db) {
@@ -98,7 +101,7 @@ Screen EditRecords(Database& db) {
 
 Screen DeleteAllRecords(Database& db) {
   if (IsDeletionConfirmed()) DeleteRecordFile(db.records);
-  return db.menu_mode == MenuMode::kSpecial ? Screen::kSpecialConfiguration : Screen::kMainMenu;
+  return db.HomeMenu();
 }
 
 // The record keeps its place, so that no other changes its number.

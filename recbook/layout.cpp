@@ -14,7 +14,7 @@ constexpr ScreenPosition kLegend = kStatusLine.Moved(0, -1);
 }  // namespace
 
 void DrawPanels(std::string_view title, std::string_view legend) {
-  ClearToBlack();
+  ScreenReset();
   DrawFrame(23, {3});
   for (int row = 4; row <= 22; ++row) PrintAt({row, kDividerColumn}, u'║'_pc);
   PrintAt({3, kDividerColumn}, u'╦'_pc);
@@ -27,6 +27,14 @@ void DrawPanels(std::string_view title, std::string_view legend) {
 void ShowStatus(std::string_view text) {
   PrintAt(kLegend, Blanks(kStatusWidth + 1));
   PrintAt(kStatusLine, text);
+}
+
+// A long caption runs over the values, but not over the frame.
+void PrintCaptions(const FieldCaptions& captions) {
+  for (const Field& field : kFields) {
+    const ScreenPosition at = CaptionPosition(field);
+    PrintAt(at, First(captions.Of(field), kScreenColumns - at.column));
+  }
 }
 
 void RecordDisplay(const StockRecord& record) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "recbook/captions.h"
 #include "recbook/fields.h"
 
 namespace recbook {
@@ -24,7 +25,8 @@ void DrawPanels(std::string_view title, std::string_view legend);
 // Replaces the whole status line, in the colour in force, and leaves the cursor after `text`.
 void ShowStatus(std::string_view text = {});
 
-// Prints the values in the colour in force.
+// Both print in the colour in force.
+void PrintCaptions(const FieldCaptions& captions);
 void RecordDisplay(const StockRecord& record);
 
 // Shows `number` at `column` of the status line, and steps it with the arrows between 1 and

@@ -20,7 +20,7 @@ constexpr MenuItems kMainItems = {{
     {" Search Records ", Screen::kSearchRecords},
     {" Program Fields ", Screen::kProgramFields},
     {" Del All Record ", Screen::kDeleteAllRecords},
-    {" Exit  To  Dos  ", Screen::kExit},
+    {" Exit  To  Dos  ", Screen::kExitDatabase},
 }};
 
 MenuItems SpecialItems(const Edition& edition) {
@@ -40,28 +40,20 @@ MenuItems SpecialItems(const Edition& edition) {
 // The nine items in the left panel. It shows itself, and leaves the page's colour in force.
 class BoxMenu {
  public:
-  explicit BoxMenu(const MenuItems& items) : items_(items) { cursor_.Show(); }
+  explicit BoxMenu(const MenuItems& items) : items_(items) { box_cursor_.Show(); }
 
   void operator()(int cell) const { Print(TextColor{14, 7}, items_[cell].label, kPageColor); }
 
-  bool Move(KeyCode key) { return cursor_.Move(key); }
-  KeyCode Navigate() { return cursor_.Navigate(); }
-  Screen Choice() const { return items_[cursor_.Cell()].screen; }
+  bool Move(KeyCode key) { return box_cursor_.Move(key); }
+  KeyCode Navigate() { return box_cursor_.Navigate(); }
+  Screen Choice() const { return items_[box_cursor_.Cell()].screen; }
 
  private:
   static constexpr Grid kGrid = {.first_label = {5, 3}, .rows = 9, .columns = 1, .label_width = 16};
 
   MenuItems items_;
-  FrameCursorMenu cursor_{kGrid, {8, 7}, *this};
+  FrameCursorMenu box_cursor_{kGrid, {8, 7}, *this};
 };
-
-// A long caption runs over the values, but not over the frame.
-void PrintCaptions(const FieldCaptions& captions) {
-  for (const Field& field : kFields) {
-    const ScreenPosition at = CaptionPosition(field);
-    PrintAt(at, First(captions.Of(field), kScreenColumns - at.column));
-  }
-}
 
 Screen ShowInfoPagesThen(Screen next, const Database& db) {
   ShowInfoPages(db.edition);
@@ -90,7 +82,7 @@ Screen RunMainMenu(Database& db) {
       db.menu_mode == MenuMode::kSpecial && db.edition.jumps_after_special_menu;
   for (;;) {
     switch (const KeyCode key = PollKey()) {
-      case KeyCode::kEscape: return Screen::kExit;
+      case KeyCode::kEscape: return Screen::kExitDatabase;
       case KeyCode::kF1: return ShowInfoPagesThen(Screen::kMainMenu, db);
       case KeyCode::kTab: return Screen::kUpgradeNotice;
       case KeyCode::kEnter: return Confirm(menu.Choice(), db);

@@ -55,9 +55,9 @@ Screen PrintInvoice(Database& db) {
 }
 
 Screen PrintInvoices(Database& db) {
-  const int first = AskForRecordNumber("Enter Starting Record # : ? ");
-  const int last = AskForRecordNumber("Enter  Ending  Record # : ? ");
-  for (int number = first; number <= last; ++number) {
+  const int print_start_record = AskForRecordNumber("Enter Starting Record # : ? ");
+  const int print_end_record = AskForRecordNumber("Enter  Ending  Record # : ? ");
+  for (int number = print_start_record; number <= print_end_record; ++number) {
     db.records.Fetch(number, db.record_buffer);
     ShowStatus(" Printing Invoice Report Number : ");
     Print(number);

@@ -15,7 +15,7 @@ enum class Screen : uint8_t {
   kProgramFields,
   kDeleteAllRecords,
   kUpgradeNotice,
-  kExit,
+  kExitDatabase,
 
   kSpecialConfiguration,
   kShowSettings,

@@ -15,11 +15,11 @@ namespace {
 constexpr int kBatchSize = 8;
 
 // Leaves the last record that it looked at in `last_seen`.
-std::optional<int> ScanOpenFile(const RecordMatcher& matcher, int first, int count,
+std::optional<int> ScanOpenFile(const RecordMatcher& matcher, int search_start_record, int count,
                                 StockRecord& last_seen) {
   std::array<StockRecord, kBatchSize> batch;
-  for (int number = first; number <= count; ++number) {
-    const int index = (number - first) % kBatchSize;
+  for (int number = search_start_record; number <= count; ++number) {
+    const int index = (number - search_start_record) % kBatchSize;
     if (index == 0) ReadRecords(number, batch);
     const bool matches = matcher.Matches(batch[index]);
     if (matches || number == count) last_seen = batch[index];
@@ -29,10 +29,11 @@ std::optional<int> ScanOpenFile(const RecordMatcher& matcher, int first, int cou
   return std::nullopt;
 }
 
-std::optional<int> FindFrom(int first, const RecordMatcher& matcher, Database& db) {
+std::optional<int> FindFrom(int search_start_record, const RecordMatcher& matcher, Database& db) {
   ShowStatus();
   const int count = db.records.OpenForReading();
-  const std::optional<int> match = ScanOpenFile(matcher, first, count, db.record_buffer);
+  const std::optional<int> match =
+      ScanOpenFile(matcher, search_start_record, count, db.record_buffer);
   CloseFile();
   return match;
 }

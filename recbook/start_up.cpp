@@ -27,7 +27,7 @@ Screen Run(Screen screen, Database& db) {
     case Screen::kHardDriveRoom: return ShowHardDriveRoom();
     case Screen::kFunctionDisplayPlaceholder: return FunctionDisplayPlaceholder();
     case Screen::kDeleteOneRecord: return DeleteOneRecord(db);
-    case Screen::kExit: break;
+    case Screen::kExitDatabase: break;
   }
   ExitToDos();
 }
@@ -41,13 +41,13 @@ void ReportError(ErrorNumber error) {
 void StartDatabase(char data_file_letter, const Edition& edition) {
   BeginProgram("RECBOOK");
   Database db(data_file_letter, edition);
-  ClearToBlack();
+  ScreenReset();
   ReportError(db.captions.Load());
 
   for (Screen screen = Screen::kMainMenu;;) {
     const ErrorNumber error = ErrorTrap([&] { screen = Run(screen, db); });
     ReportError(error);
-    if (Failed(error)) screen = Screen::kMainMenu;
+    if (Failed(error)) screen = db.HomeMenu();
   }
 }
 

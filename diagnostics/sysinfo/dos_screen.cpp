@@ -86,11 +86,11 @@ void ShowKernel() {
 
 void DosScreen() {
   DrawInfoScreenFrame(kInfoPanelTexts, kLabels);
-  ShowKernel();
   for (int row = 7; const auto& [label, is_installed] : kDosExtensionProbeTable) {
     PrintAt({row, 50}, kInfoLabelColor, label);
     PrintYesOrNo({row++, 75}, is_installed());
   }
+  ShowKernel();  // last, since a long flavour runs over a label
   CloseInfoScreen();
 }
 

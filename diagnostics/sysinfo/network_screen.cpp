@@ -73,8 +73,7 @@ void NetworkScreen() {
   }
 
   CloseInfoScreen();
-  SetTextWindow(1, kScreenRows);
-  ClearToBlack(kPlainColor);
+  ScreenReset(kPlainColor);
 }
 
 }  // namespace diagnostics

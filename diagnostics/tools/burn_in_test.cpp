@@ -21,7 +21,7 @@ constexpr std::array<uint8_t, 12> kHiddenDraws = {42, 44, 45,  46,  89,  90,
                                                   91, 92, 129, 130, 134, 138};
 constexpr int kDraws = kGridColumns * kGridRows + kHiddenDraws.size();
 
-void DrawGrid() {
+void DrawBurnInGrid() {
   PrintLine(u"╔══════╦═════╦══════╦═════╦══════╦═════╦══════╦═════╦══════╦═════╦══════╦═════╗"_pc);
   for (char row = 'A'; row < 'A' + kGridRows; ++row) {
     for (char column = 'A'; column < 'A' + kGridColumns; ++column) {
@@ -51,18 +51,17 @@ static_assert(kHiddenDraws.back() == kDraws, "or RunPass would read past the lis
 }  // namespace
 
 void BurnInTest(RandomSequence& random) {
-  SetUsualTextWindow();
-  ClearToBlack({1, 3});
-  DrawGrid();
+  ScreenReset({1, 3});
+  DrawBurnInGrid();
   PrintAt({kBottomRow, 2}, "ST: ", TimeText());
 
-  for (int delay = 0;;) {
+  for (int burn_in_delay = 0;;) {
     RunPass(random);
     const KeyCode key = PollKey();
     if (key == KeyCode::kEscape) return;
-    delay = std::clamp(delay + VerticalStep(key), 0, kLongestDelay);
-    if (delay != 0) Tone(15000, static_cast<float>(delay));
-    PrintAt({1, 3}, delay);
+    burn_in_delay = std::clamp(burn_in_delay + VerticalStep(key), 0, kLongestDelay);
+    if (burn_in_delay != 0) Tone(15000, static_cast<float>(burn_in_delay));
+    PrintAt({1, 3}, burn_in_delay);
     PrintAt({kBottomRow, 17}, "ET: ", TimeText());
   }
 }

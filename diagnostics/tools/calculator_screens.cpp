@@ -71,7 +71,7 @@ void EditRates(Estimate& estimate) {
 
 void CalculatorInfoScreen() {
   ShowHelpPage(kInformationPage);
-  ClearToBlack();
+  ScreenReset();
 }
 
 bool CalculatorConfigScreen(Estimate& estimate) {
@@ -83,7 +83,7 @@ bool CalculatorConfigScreen(Estimate& estimate) {
 
   const KeyCode key = AwaitKey();
   if (key == KeyCode::kEnter) EditRates(estimate);
-  ClearToBlack();
+  ScreenReset();
   if (key == KeyCode::kEscape) return false;
   ClearScreen();
   return true;

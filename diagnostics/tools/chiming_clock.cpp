@@ -40,13 +40,13 @@ class Chimes {
   // not at all if the clock is opened within that quarter's minute.
   void Follow(TimeOfDay time) {
     const int past_quarter = time.minute % 15;
-    if (armed_ && past_quarter == 0) QuarterChime(time);
-    if (past_quarter == 1 || past_quarter == 14) armed_ = true;
+    if (chime_armed_ && past_quarter == 0) QuarterChime(time);
+    if (past_quarter == 1 || past_quarter == 14) chime_armed_ = true;
   }
 
   void SecondTick() {
-    if (silent_seconds_ > 0) {
-      --silent_seconds_;
+    if (tick_suppress_count_ > 0) {
+      --tick_suppress_count_;
       return;
     }
     Tone(is_low_tick_next_ ? 2000 : 5000, 1);
@@ -64,18 +64,18 @@ class Chimes {
     if (strokes > 0) player.Play("mbP2");
     for (int i = 0; i < strokes; ++i) player.Play("MBO3CN0");
 
-    armed_ = false;
+    chime_armed_ = false;
     is_low_tick_next_ = false;
-    silent_seconds_ = kSecondsOfPhrases[phrases - 1] + strokes;
+    tick_suppress_count_ = kSecondsOfPhrases[phrases - 1] + strokes;
   }
 
-  bool armed_ = false;
+  bool chime_armed_ = false;
   bool is_low_tick_next_ = false;
-  int silent_seconds_ = 0;
+  int tick_suppress_count_ = 0;
 };
 
 void DrawFace() {
-  ClearToBlack({1, 3});
+  ScreenReset({1, 3});
   DrawFrame(23);
   PrintAt({2, 9}, "D  i  g  i  t  a  l      C  o  m  p  u  t  e  r      T  i  m  e");
   PrintAt({5, 14}, "24 Hour Format, With Hour, Minute, and Second Chimes");
@@ -112,15 +112,15 @@ void DateLine(Date date) {
 void ChimingClock() {
   DrawFace();
   Chimes chimes;
-  ShortText drawn_time;
-  Date drawn_date = {};
+  ShortText last_drawn_digits;
+  Date last_drawn_day = {};
   do {
     const TimeOfDay now = Now();
     const ShortText time = TimeText(now);
-    if (time == drawn_time) continue;
-    DrawTime(time, drawn_time);
-    drawn_time = time;
-    if (const Date today = Today(); today != drawn_date) DateLine(drawn_date = today);
+    if (time == last_drawn_digits) continue;
+    DrawTime(time, last_drawn_digits);
+    last_drawn_digits = time;
+    if (const Date today = Today(); today != last_drawn_day) DateLine(last_drawn_day = today);
     chimes.Follow(now);
     chimes.SecondTick();
   } while (PollKey() == KeyCode::kNone);

@@ -95,11 +95,11 @@ void ColorBarGenerator(RandomSequence& random) {
   const ShortText in_use = Join(TimeText(), "  ", DateText());
   ColorBars bars = {.random = random};
   for (;;) {
-    FrameCursorMenu menu(kGrid, {4, 1}, print_label);
+    FrameCursorMenu cursor(kGrid, {4, 1}, print_label);
     DrawMenu(bars, in_use);
-    menu.Show();
-    if (!menu.Choose()) return;
-    if (!IsChoiceWithdrawn()) kCells[menu.Cell()].run(bars);
+    cursor.Show();
+    if (!cursor.Choose()) return;
+    if (!IsChoiceWithdrawn()) kCells[cursor.Cell()].run(bars);
   }
 }
 

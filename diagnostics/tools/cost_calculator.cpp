@@ -50,7 +50,7 @@ constexpr TextColor kStatusColor{4, 7};
 class Calculator {
  public:
   void Run() {
-    ClearToBlack();
+    ScreenReset();
     StartCalculatorMenu(kCalculatorMenuOne);
     while (!is_finished_) {
       HighlightEntry();
@@ -161,22 +161,31 @@ class Calculator {
     Redraw();
   }
 
-  // A total too wide for the room after its label grows to the left, and stays on its row.
-  void ShowTotals() const {
-    for (int row = kFirstTotal.row; const ShortText& total : MaskedTotals(estimate_, "######.##")) {
-      constexpr int kBorder = 54;
-      PrintAt({row, kBorder}, After(kGrid.Row(row), kBorder - 1));
-      PrintAt({row++, std::min<int>(kFirstTotal.column, kScreenColumns - total.size())}, total);
+  // A total too wide for its field grows to the left, over the grid. True if one did.
+  bool ShowTotals() const {
+    constexpr int kFieldWidth = kScreenColumns - kFirstTotal.column;
+    bool covers_grid = false;
+    for (ScreenPosition at = kFirstTotal;
+         const ShortText& total : MaskedTotals(estimate_, "######.##")) {
+      const int excess = total.size() - kFieldWidth;
+      PrintAt(at.Moved(0, -std::max(excess, 0)), total, Blanks(-excess));
+      covers_grid |= excess > 0;
+      ++at.row;
     }
+    return covers_grid;
   }
 
   void Total() {
-    if (!Attempt([&] { ShowTotals(); })) return Redraw();
+    bool covers_grid = false;
+    if (!Attempt([&] { covers_grid = ShowTotals(); })) return Redraw();
     const KeyCode key = AwaitKey();
     is_finished_ = key == KeyCode::kEscape;
-    if (key != KeyCode::kTab) return;
-    estimate_ = {};
-    StartCalculatorMenu(active_menu_);
+    if (key == KeyCode::kTab) {
+      estimate_ = {};
+      StartCalculatorMenu(active_menu_);
+    } else if (covers_grid) {
+      Redraw();
+    }
   }
 
   Estimate estimate_;

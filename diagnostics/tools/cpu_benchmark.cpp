@@ -190,7 +190,7 @@ bool Perform(BenchmarkAction action, ProgramSettings& settings) {
       break;
     case BenchmarkAction::kInstructions:
       ShowHelpPage(kBenchmarkInstructions);
-      ClearToBlack();
+      ScreenReset();
       break;
   }
   return true;
@@ -198,17 +198,17 @@ bool Perform(BenchmarkAction action, ProgramSettings& settings) {
 
 bool ChooseAndPerform(ProgramSettings& settings) {
   const auto print_label = [](int cell) { Print(kPageColor, kLabels[cell]); };
-  FrameCursorMenu menu(kGrid, kNoticeColor, print_label);
+  FrameCursorMenu cursor(kGrid, kNoticeColor, print_label);
   DrawScreen();
-  menu.Show();
-  if (!menu.Choose()) return false;
-  return IsChoiceWithdrawn() || Perform(BenchmarkAction{menu.Cell()}, settings);
+  cursor.Show();
+  if (!cursor.Choose()) return false;
+  return IsChoiceWithdrawn() || Perform(BenchmarkAction{cursor.Cell()}, settings);
 }
 
 }  // namespace
 
 void CpuBenchmark(ProgramSettings& settings) {
-  ClearToBlack();
+  ScreenReset();
   ClearWindow();
   while (ChooseAndPerform(settings)) {
   }

@@ -76,11 +76,11 @@ void RunCommand(int cell) {
 }
 
 // False for Esc. The time runs on while the marker rests on the first cell.
-bool ChooseCommand(FrameCursorMenu& menu) {
+bool ChooseCommand(FrameCursorMenu& cursor) {
   for (;;) {
     const KeyCode key = PollKey();
     if (key == KeyCode::kEnter || key == KeyCode::kEscape) return key == KeyCode::kEnter;
-    if (menu.Move(key) || menu.Cell() == 0) PrintDateAndTime();
+    if (cursor.Move(key) || cursor.Cell() == 0) PrintDateAndTime();
   }
 }
 
@@ -88,19 +88,19 @@ bool ChooseCommand(FrameCursorMenu& menu) {
 
 void DosCommandMenu() {
   const auto print_label = [](int cell) { Print(kPageColor, LabelOf(cell)); };
-  FrameCursorMenu menu(kGrid, {4, 7}, print_label);
+  FrameCursorMenu cursor(kGrid, {4, 7}, print_label);
   for (;;) {
     DrawScreen();
-    if (menu.Cell() == 0) {
-      menu.Show();
+    if (cursor.Cell() == 0) {
+      cursor.Show();
     } else {
-      menu.PrintLabels();  // the marker comes back with the next arrow key
+      cursor.PrintLabels();  // the marker comes back with the next arrow key
     }
-    if (!ChooseCommand(menu)) return;
+    if (!ChooseCommand(cursor)) return;
     if (IsChoiceWithdrawn()) {
-      menu.GoHome();
+      cursor.GoHome();
     } else {
-      RunCommand(menu.Cell());
+      RunCommand(cursor.Cell());
     }
   }
 }

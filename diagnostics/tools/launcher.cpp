@@ -106,12 +106,12 @@ Next EditOneSlot(const GridStyle& style, std::string_view heading, LauncherMenu:
   const auto print_cell = [&](int cell) {
     PrintCell(style, shows_texts ? texts[cell] : std::string_view());
   };
-  FrameCursorMenu menu(kGrid, style.cursor_color, print_cell);
+  FrameCursorMenu cursor(kGrid, style.cursor_color, print_cell);
   DrawScreen(style, heading);
-  menu.Show();
-  if (!menu.Choose()) return Next::kRedraw;
+  cursor.Show();
+  if (!cursor.Choose()) return Next::kRedraw;
   if (IsChoiceWithdrawn()) return Next::kRestart;
-  if (const int cell = menu.Cell(); cell < LauncherMenu::kSlots) {
+  if (const int cell = cursor.Cell(); cell < LauncherMenu::kSlots) {
     texts[cell] = AskForLine(kGrid.LabelOf(cell));
   }
   return Next::kRedraw;
@@ -120,13 +120,14 @@ Next EditOneSlot(const GridStyle& style, std::string_view heading, LauncherMenu:
 Next LauncherNameEditor(LauncherMenu& launcher) {
   constexpr std::string_view kHeading =
       "   KESTREL    AMBER    NETWORKS    MENU    CONFIGURATION   MENU   555-0147";
-  return EditOneSlot(kNameEditorStyle, kHeading, launcher.names, false);
+  return EditOneSlot(kNameEditorStyle, kHeading, launcher.slot_names, false);
 }
 
 void LauncherCommandEditor(LauncherMenu& launcher) {
   constexpr std::string_view kHeading =
       "   K E S T R E L      A M B E R      N E T W O R K S      5 5 5 - 0 1 4 7";
-  while (EditOneSlot(kCommandEditorStyle, kHeading, launcher.commands, true) == Next::kRestart) {
+  while (EditOneSlot(kCommandEditorStyle, kHeading, launcher.slot_commands, true) ==
+         Next::kRestart) {
   }
 }
 
@@ -141,19 +142,19 @@ Next RunCell(int cell, LauncherMenu& launcher) {
     case kNameCell: return LauncherNameEditor(launcher);
     case kCommandCell: LauncherCommandEditor(launcher); break;
     case kSaveCell: WriteLauncherMenu(launcher); break;
-    default: Launch(launcher.commands[cell]);
+    default: Launch(launcher.slot_commands[cell]);
   }
   return Next::kRedraw;
 }
 
-Next ObeyUser(FrameCursorMenu& menu, LauncherMenu& launcher) {
+Next ObeyUser(FrameCursorMenu& cursor, LauncherMenu& launcher) {
   for (;;) {
-    switch (menu.Navigate()) {
+    switch (cursor.Navigate()) {
       case KeyCode::kF1: ShowHelpPage(kInformationPage); return Next::kRestart;
       case KeyCode::kF2: launcher.title = AskForLine({21, kPageColumn}); return Next::kRedraw;
       case KeyCode::kEscape: return Next::kLeave;
       case KeyCode::kEnter:
-        return IsChoiceWithdrawn() ? Next::kRestart : RunCell(menu.Cell(), launcher);
+        return IsChoiceWithdrawn() ? Next::kRestart : RunCell(cursor.Cell(), launcher);
       default: break;
     }
   }
@@ -162,15 +163,15 @@ Next ObeyUser(FrameCursorMenu& menu, LauncherMenu& launcher) {
 }  // namespace
 
 void Launcher(LauncherMenu& launcher) {
-  const auto print_name = [&](int cell) { PrintCell(kLauncherStyle, launcher.names[cell]); };
-  FrameCursorMenu menu(kGrid, kLauncherStyle.cursor_color, print_name);
-  for (Next next = Next::kRestart; next != Next::kLeave; next = ObeyUser(menu, launcher)) {
+  const auto print_name = [&](int cell) { PrintCell(kLauncherStyle, launcher.slot_names[cell]); };
+  FrameCursorMenu cursor(kGrid, kLauncherStyle.cursor_color, print_name);
+  for (Next next = Next::kRestart; next != Next::kLeave; next = ObeyUser(cursor, launcher)) {
     DrawScreen(kLauncherStyle, launcher.title);
     if (next == Next::kRestart) {
-      menu.GoHome();
-      menu.Show();
+      cursor.GoHome();
+      cursor.Show();
     } else {
-      menu.PrintLabels();  // the frame comes back with the next arrow key
+      cursor.PrintLabels();  // the frame comes back with the next arrow key
     }
   }
   ShellCommand("cls");

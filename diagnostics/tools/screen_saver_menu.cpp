@@ -66,10 +66,10 @@ void ScreenSaverMenu(RandomSequence& random) {
   for (;;) {
     DrawMenu();
     const Canvas window(kSaverViewport, 1);
-    FrameCursorMenu menu(kGrid, {14, 7}, print_label);
-    menu.Show();
-    if (!menu.Choose() || IsChoiceWithdrawn()) break;
-    Run(kSaverTable[menu.Cell()], window, random);
+    FrameCursorMenu cursor(kGrid, {14, 7}, print_label);
+    cursor.Show();
+    if (!cursor.Choose() || IsChoiceWithdrawn()) break;
+    Run(kSaverTable[cursor.Cell()], window, random);
   }
   SetScreenMode(VideoMode::kText80);
 }

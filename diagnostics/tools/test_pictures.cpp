@@ -71,11 +71,11 @@ bool IsPauseAskedFor() { return PollKey() == KeyCode::kEscape; }
 
 bool IsScanResumed() { return AwaitOneOf({KeyCode::kEnter, KeyCode::kEscape}) == KeyCode::kEnter; }
 
-void ScanPalette(ColorBars& bars, bool starts_at_random) {
-  const bool restarts_at_once = starts_at_random && bars.orientation == BarOrientation::kVertical;
+void ScanPalette(ColorBars& bars, bool random_scan_flag) {
+  const bool restarts_at_once = random_scan_flag && bars.orientation == BarOrientation::kVertical;
   for (;;) {
     StartPicture();
-    for (int base = starts_at_random ? bars.random.OneTo(249) : 1; base <= 250; base += 5) {
+    for (int base = random_scan_flag ? bars.random.OneTo(249) : 1; base <= 250; base += 5) {
       if (IsPauseAskedFor() && !IsScanResumed()) return;
       DrawScanPicture(bars, base, 192, "Colors:");
       PauseBetweenPictures(bars);
@@ -122,9 +122,9 @@ void RandomScan(ColorBars& bars) { ScanPalette(bars, true); }
 
 void TextModeScan(ColorBars& bars) {
   const bool is_vertical = bars.orientation == BarOrientation::kVertical;
-  ClearToBlack();
+  ScreenReset();
   for (;;) {
-    if (is_vertical) ClearToBlack();
+    if (is_vertical) ScreenReset();
     for (int base = is_vertical ? 1 : 0; base <= 15; base += is_vertical ? 4 : 5) {
       if (IsPauseAskedFor()) {
         if (!IsScanResumed()) return;
