@@ -68,7 +68,10 @@ const std::string& Fonts() {
   return fonts;
 }
 
+// The recorder asks faster than DOSBox delivers. That leaves gaps of silence, where falling
+// behind would make DOSBox raise the pitch.
 Environment WithSound(Environment environment, const Path& sound_file) {
+  environment.emplace_back("SDL_DISKAUDIODELAY=4");
   environment.push_back(sound_file.empty() ? "SDL_AUDIODRIVER=dummy" : "SDL_AUDIODRIVER=disk");
   environment.push_back("SDL_DISKAUDIOFILE=" + sound_file.string());
   return environment;

@@ -122,7 +122,9 @@ void HiddenDisplay::Press(Chord chord) const {
     keys.push_back(XKeysymToKeycode(display_, XK_Shift_L));
   }
   keys.push_back(key);
-  for (const unsigned down : keys) XTestFakeKeyEvent(display_, down, True, CurrentTime);
+  // SDL takes a key that goes down within 2 ms of coming up for auto-repeat, and drops it.
+  constexpr int kPauseMs = 4;
+  for (const unsigned down : keys) XTestFakeKeyEvent(display_, down, True, kPauseMs);
   for (; !keys.empty(); keys.pop_back())
     XTestFakeKeyEvent(display_, keys.back(), False, CurrentTime);
   XSync(display_, False);

@@ -76,13 +76,18 @@ void Operator::WaitForEnd() {
   Await("the end", [&] { return !IsRunning(); });
 }
 
-Census Operator::ReadCensus() const {
+Census Operator::ReadCensus(const std::string& parent) const {
   constexpr size_t kControlBlockSize = 16;
   constexpr size_t kVectorsSize = 1024;
   const std::string bytes = ReadReport("CENSUS.BIN");
+
+  // A program zeroes its stack when it starts, and its header says where that ends.
+  const auto stack_top = NumberAt<uint16_t>(ReadBytes(Path(SUITE_FOLDER) / parent), 0x10);
+  const std::string stack =
+      bytes.substr(kControlBlockSize + kVectorsSize + stack_top - DOS_STACK_SIZE, DOS_STACK_SIZE);
   return {.held_bytes = 16 * NumberAt<uint16_t>(bytes, 3),
           .vectors = bytes.substr(kControlBlockSize, kVectorsSize),
-          .data_segment = bytes.substr(kControlBlockSize + kVectorsSize)};
+          .stack_bytes_used = DOS_STACK_SIZE - static_cast<int>(stack.find_first_not_of('\0'))};
 }
 
 }  // namespace emulator

@@ -12,7 +12,7 @@ namespace emulator {
 struct Census {
   int held_bytes;
   std::string vectors;
-  std::string data_segment;
+  int stack_bytes_used;  // the most so far
 };
 
 // Works a program in DOSBox for a test, a benchmark or a screenshot. It never sleeps and hopes:
@@ -33,7 +33,8 @@ class Operator : public HiddenDosBox {
   Image WaitForImage(const std::function<bool(const Image&)>& condition);
   void WaitForEnd();
 
-  Census ReadCensus() const;
+  // `parent` is the file name of the program that ran the census.
+  Census ReadCensus(const std::string& parent) const;
 
  private:
   void Await(const std::string& what, const std::function<bool()>& condition);

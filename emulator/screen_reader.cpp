@@ -17,8 +17,9 @@ Rgb MainColor(const Image& image, int left, int top, int width, int height) {
   for (int y = top; y < top + height; ++y) {
     for (int x = left; x < left + width; ++x) ++counts[image.At(x, y)];
   }
-  // Thin lines would vanish against the ground, so black must nearly fill a place to win it.
-  counts[0] /= 8;
+  // Thin lines would vanish against the ground, so that must nearly fill a place to win it.
+  const Rgb ground = image.pixels.back();
+  counts[ground] /= 8;
   return std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })
       ->first;
 }

@@ -63,6 +63,7 @@ finish_lap:
         call    now
         subl    %cs:lap, %eax
         movl    %eax, %cs:lap
+        call    outwait_mode_change
         pushw   %cs
         popw    %es
         movw    $lap, %si
@@ -72,6 +73,21 @@ finish_lap:
         popw    %es
         popal
         retw
+
+// Soon after a change of the video mode DOSBox opens a new window, and loses keys meanwhile.
+outwait_mode_change:
+        pushw   $0x40
+        popw    %es
+        movb    %es:0x49, %al
+        xchgb   %al, %cs:video_mode
+        cmpb    %al, %cs:video_mode
+        je      3f
+        movw    $4, %cx
+1:      movw    %es:0x6C, %ax
+2:      cmpw    %es:0x6C, %ax
+        je      2b
+        loop    1b
+3:      retw
 
 // The BIOS's ticks in the upper half of EAX, the counts since the last one in the lower.
 now:    pushw   %ds
@@ -100,5 +116,6 @@ now:    pushw   %ds
 previous:       .long   0
 lap:            .long   0
 polls_left:     .byte   0
+video_mode:     .byte   3
 file:           .asciz  "E:\\LAPS.BIN"
 end:
