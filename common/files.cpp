@@ -77,10 +77,6 @@ bool OpenSavedIfPresent(const char* name, Access access) {
 
 }  // namespace
 
-void OpenFile(const char* name, Access access) {
-  open_handle = Check(platform::Open(name, access));
-}
-
 void OpenOrCreateFile(const char* name, Access access) {
   if (!OpenIfPresent(name, access)) CreateFile(name);
 }

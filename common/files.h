@@ -11,7 +11,6 @@
 
 using platform::Access;
 
-void OpenFile(const char* name, Access access);
 void OpenOrCreateFile(const char* name, Access access);
 
 // DOS writes its buffers out here, so this can fail like a write. Does nothing if none is open.

@@ -19,14 +19,14 @@ int main(int argc, char** argv) try {
 
   take("", kTitle, "main_menu.png");
   take(kComputer, "Mhz", "computer.png");
-  take(
-      " " + kCalculator +
-          "{Enter}189{Enter}{Down}{Enter}120{Enter}{Down 2}{Enter}64.5{Enter}{Up 4}{Enter}45{Enter}{Tab}",
-      "45.00", "calculator.png");
+  take(" " + kCalculator +
+           "{Enter}189{Enter}{Down}{Enter}120{Enter}{Down 2}{Enter}64.5{Enter}"
+           "{Up 4}{Enter}45{Enter}{Tab}",
+       "45.00", "calculator.png");
   pc.Type("{Esc}" + kDatabase + test::book_menu::kEnter +
           "Ada Byrne{Enter}03-07-1995{Enter}12 Mill Lane{Enter}Fresno{Enter}CA{Enter}93701{Enter}"
           "555-0112{Enter 3}486 tower will not boot.{Enter}CMOS battery replaced.{Enter 17}");
-  take(test::book_menu::kGoto + "{Down}", "Ada Byrne", "recbook.png");
+  take(test::book_menu::kEdit + "{Enter}", "Ada Byrne", "recbook.png");
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

@@ -31,7 +31,7 @@ void DrawLines() {
 
 void ReadBareFile() {
   std::array<char, 8 * 743> block;
-  OpenFile("gstock.dat", Access::kRead);
+  OpenOrCreateFile("gstock.dat", Access::kRead);
   while (ReadFile(block) > 0) {
   }
   CloseFile();

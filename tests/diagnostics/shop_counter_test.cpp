@@ -96,11 +96,11 @@ TEST_F(Launcher, SavesAll43TextsWithoutQuotes) {
 
   pc.Type("{Right}{Enter}");
   const std::string blank = '"' + Repeated(" ", 23) + "\"\r\n";
-  EXPECT_EQ(
-      File("MENU.DAT"),
-      blank + "\"Edit, now\"\r\n" + Repeated(blank, 16) +
-          "\"    Enter Menu Name    \"\r\n\"  Enter Menu Command   \"\r\n\"  Save Menu Changes    \"\r\n" +
-          blank + "\" edit x\"\r\n" + Repeated(blank, 19) + "\"My title\"\r\n");
+  EXPECT_EQ(File("MENU.DAT"), blank + "\"Edit, now\"\r\n" + Repeated(blank, 16) +
+                                  "\"    Enter Menu Name    \"\r\n\"  Enter Menu Command   \"\r\n"
+                                  "\"  Save Menu Changes    \"\r\n" +
+                                  blank + "\" edit x\"\r\n" + Repeated(blank, 19) +
+                                  "\"My title\"\r\n");
   pc.Type("{Down}{Left}{Enter}");
   EXPECT_EQ(LastCommand(), " edit x");
 }

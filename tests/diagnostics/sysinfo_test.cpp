@@ -227,9 +227,9 @@ TEST_F(SystemInformation, ADriveListOfSeveralPages) {
   EXPECT_EQ(pc.Read(19, 5, 2) + pc.Read(21), "G:");  // H: would have lost its second line
   pc.Type(" ");
   EXPECT_EQ(pc.Read(6, 39), "Drives");
-  EXPECT_EQ(
-      Column(5, 9, 14, 20),
-      "H:      Fixed Disk|          16 Heads,|I:      CD-ROM Drive|K:      Removable|L:      Remote Drive|");
+  EXPECT_EQ(Column(5, 9, 14, 20),
+            "H:      Fixed Disk|          16 Heads,|I:      CD-ROM Drive|"
+            "K:      Removable|L:      Remote Drive|");
   EXPECT_EQ(pc.Read(13, 71), " 4,194M");
   pc.Type(" ");
   EXPECT_THAT(Screen(), HasSubstr(kTitle));

@@ -21,10 +21,10 @@ TEST_F(RecbookInDos, ADaysWorkFromTheDiagnosticsMenu) {
 
   pc->Type("{Esc}" + kPrintOne + "{Down}{Enter}");
   const std::string report = File("PRINTER.TXT");
-  EXPECT_THAT(
-      report,
-      testing::ContainsRegex(
-          "^          Custom Database Report Number :  2    ..-..-....   ..:..:..\r\n\r\n\r\nName   :Bob {17}\r\n\r\n"));
+  EXPECT_THAT(report,
+              testing::ContainsRegex(
+                  "^          Custom Database Report Number :  2    ..-..-....   ..:..:..\r\n"
+                  "\r\n\r\nName   :Bob {17}\r\n\r\n"));
   EXPECT_THAT(report, HasSubstr("\r\n\r\nWebSite:" + Padded("b.org", 20) + "\r\n\r\nNotes  :"));
   EXPECT_EQ(report.size(), 69 + 3 * 2 + 27 * (8 + 4) + 743);
 
