@@ -4,14 +4,16 @@
 #include <bit>
 
 #include "common/text.h"
+#include "platform/soft_float.h"
 
 namespace {
 
+using platform::soft_float::kFractionBits;
+using platform::soft_float::kHiddenBit;
+using platform::soft_float::kInfinity;
+
 // A float is significand * 2^exponent, with a significand of 24 bits.
-constexpr int kFractionBits = 23;
-constexpr uint32_t kHiddenBit = 1U << kFractionBits;
 constexpr int kLeastExponent = -149;
-constexpr uint32_t kInfinityBits = 0x7F80'0000;
 
 // Beyond these places a number overflows, or rounds to 0, without a closer look.
 constexpr int kHighestFloatPlace = 38;
@@ -21,7 +23,7 @@ constexpr int kLowestFloatPlace = -46;
 
 Decimal Decimal::Of(float value) {
   const auto bits = std::bit_cast<uint32_t>(value);
-  const int biased = static_cast<int>((bits & kInfinityBits) >> kFractionBits);
+  const int biased = static_cast<int>((bits & kInfinity) >> kFractionBits);
   const uint32_t fraction = bits & (kHiddenBit - 1);
   Decimal number;
   number.MultiplyAdd(1, biased == 0 ? fraction : fraction | kHiddenBit);
@@ -71,7 +73,7 @@ std::optional<float> Decimal::ToFloat() const {
 
   const uint32_t bits =
       (static_cast<uint32_t>(exponent - kLeastExponent) << kFractionBits) + significand;
-  if (bits >= kInfinityBits) return std::nullopt;
+  if (bits >= kInfinity) return std::nullopt;
   return std::bit_cast<float>(bits);
 }
 

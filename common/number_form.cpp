@@ -4,14 +4,15 @@
 
 #include "common/decimal.h"
 #include "common/errors.h"
+#include "platform/soft_float.h"
 
 namespace {
 
 constexpr int kSignificantDigits = 7;
 
 Decimal FiniteMagnitude(float value) {
-  constexpr uint32_t kExponentBits = 0x7F80'0000;
-  if ((std::bit_cast<uint32_t>(value) & kExponentBits) == kExponentBits) {
+  using platform::soft_float::kInfinity;
+  if ((std::bit_cast<uint32_t>(value) & kInfinity) == kInfinity) {
     Raise(ErrorNumber::kOverflow);
   }
   return Decimal::Of(value);
@@ -40,9 +41,6 @@ ShortText WithSign(int value, std::string_view plus) {
   const auto bits = static_cast<unsigned>(value);
   return value < 0 ? InBase(0 - bits, 10, 1, "-") : InBase(bits, 10, 1, plus);
 }
-
-// Takes an optional sign off the front of `text`; true for a minus.
-bool TakeSign(std::string_view& text) { return !Skip(text, '+') && Skip(text, '-'); }
 
 }  // namespace
 
@@ -94,11 +92,11 @@ std::optional<float> ParseNumber(std::string_view text) {
   text = TrimBlanks(text);
   if (text.empty()) return 0.0F;
 
-  const bool is_negative = TakeSign(text);
+  const bool is_negative = TakeSign(text) < 0;
   std::optional<Decimal> number = Decimal::Take(text);
   if (!number) return std::nullopt;
   if (Skip(text, 'E') || Skip(text, 'e')) {
-    const int sign = TakeSign(text) ? -1 : 1;
+    const int sign = TakeSign(text);
     if (text.empty()) return std::nullopt;
     number->ScaleByPowerOfTen(sign * TakeDigits(text));
   }

@@ -18,6 +18,8 @@ bool Skip(std::string_view& text, char c) {
   return true;
 }
 
+int TakeSign(std::string_view& text) { return !Skip(text, '+') && Skip(text, '-') ? -1 : 1; }
+
 int TakeDigits(std::string_view& text) {
   int value = 0;
   for (; !text.empty() && IsDigit(text.front()); text.remove_prefix(1)) {

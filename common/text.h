@@ -87,6 +87,9 @@ std::string_view TrimBlanks(std::string_view text);
 // Takes `c` off the front of `text`, if it stands there.
 bool Skip(std::string_view& text, char c);
 
+// Takes an optional sign off the front of `text`: -1 for a minus, else 1.
+int TakeSign(std::string_view& text);
+
 // Takes the digits off the front of `text`. Their value stops growing beyond 99,999.
 int TakeDigits(std::string_view& text);
 

@@ -6,9 +6,7 @@
 namespace platform::soft_float {
 namespace {
 
-constexpr int kFractionBits = 23;
 constexpr int kBias = 127;
-constexpr Bits kHiddenBit = 1U << kFractionBits;
 constexpr Bits kQuietBit = kHiddenBit >> 1;
 constexpr Bits kIndefinite = kSignBit | kInfinity | kQuietBit;
 

@@ -8,6 +8,8 @@ namespace platform::soft_float {
 
 using Bits = uint32_t;
 
+constexpr int kFractionBits = 23;
+constexpr Bits kHiddenBit = 1U << kFractionBits;
 constexpr Bits kSignBit = 0x8000'0000;
 constexpr Bits kInfinity = 0x7F80'0000;
 

@@ -28,7 +28,7 @@ struct MonthYearText {
 // The number that a text begins with, or 0.
 int LeadingNumber(std::string_view text) {
   text = TrimBlanks(text);
-  const int sign = !Skip(text, '+') && Skip(text, '-') ? -1 : 1;
+  const int sign = TakeSign(text);
   return sign * TakeDigits(text);
 }
 

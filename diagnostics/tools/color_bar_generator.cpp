@@ -4,6 +4,7 @@
 #include "common/frame_cursor_menu.h"
 #include "common/framed_page.h"
 #include "common/keyboard.h"
+#include "diagnostics/tools/choice_page.h"
 #include "diagnostics/tools/test_pictures.h"
 #include "diagnostics/tools/tools.h"
 
@@ -49,9 +50,7 @@ struct Cell {
   void (*run)(ColorBars&) = DoNothing;
 };
 
-constexpr Grid kGrid = {.first_label = {5, 4}, .rows = 7, .columns = 3};
-
-constexpr std::array<Cell, kGrid.CellCount()> kCells = {{
+constexpr std::array<Cell, kChoiceGrid.CellCount()> kCells = {{
     {" Manual Color Bar Scan ", ManualScan},
     {" Auto Color Bar Scan   ", AutomaticScan},
     {" Random Color Bar Scan ", RandomScan},
@@ -77,11 +76,8 @@ constexpr std::array<Cell, kGrid.CellCount()> kCells = {{
 
 void DrawMenu(const ColorBars& bars, std::string_view in_use) {
   SetScreenMode(VideoMode::kText80);
-  SetColor({3, 1});
-  ClearScreen();
-  DrawFrame(22, {3, 19});
+  DrawChoicePage({3, 1});
   PrintAt({2, 3}, "Color Bar Generator for Servicing Picture Tube Color Gun Alignment. Ver. 2.0");
-  PrintAt({20, 5}, "USE THE ARROW KEYS TO SELECT THE PROGRAM CHOICE THEN HIT THE ENTER KEY.");
   PrintAt({kStatusRow, 5}, "Position Setting:");
   PrintAt({kStatusRow, 25}, TextColor{14, 1},
           bars.orientation == BarOrientation::kVertical ? "Vertical  " : "Horizontal");
@@ -95,7 +91,7 @@ void ColorBarGenerator(RandomSequence& random) {
   const ShortText in_use = Join(TimeText(), "  ", DateText());
   ColorBars bars = {.random = random};
   for (;;) {
-    FrameCursorMenu cursor(kGrid, {4, 1}, print_label);
+    FrameCursorMenu cursor(kChoiceGrid, {4, 1}, print_label);
     DrawMenu(bars, in_use);
     cursor.Show();
     if (!cursor.Choose()) return;

@@ -2,6 +2,7 @@
 #include "common/framed_page.h"
 #include "common/line_editor.h"
 #include "common/shell.h"
+#include "diagnostics/tools/choice_page.h"
 #include "diagnostics/tools/tools.h"
 
 namespace diagnostics {
@@ -33,8 +34,7 @@ constexpr HelpPage kInformationPage = {
     .bottom_row = 23,
 };
 
-constexpr Grid kGrid = {.first_label = {5, 4}, .rows = 7, .columns = 3};
-static_assert(kGrid.CellCount() == LauncherMenu::kCells);
+static_assert(kChoiceGrid.CellCount() == LauncherMenu::kCells);
 
 enum FunctionCell { kNameCell = LauncherMenu::kSlots, kCommandCell, kSaveCell };
 
@@ -82,17 +82,14 @@ constexpr GridStyle kCommandEditorStyle = {
 enum class Next { kRedraw, kRestart, kLeave };
 
 void DrawScreen(const GridStyle& style, std::string_view heading) {
-  SetColor(kFrameColor);
-  ClearScreen();
-  DrawFrame(22, {3, 19});
-  PrintAt({20, 5}, "USE THE ARROW KEYS TO SELECT THE PROGRAM CHOICE THEN HIT THE ENTER KEY.");
+  DrawChoicePage(kFrameColor);
   PrintAt({2, kPageColumn}, style.heading_color, First(heading, kPageWidth));
   PrintAt({21, style.hint_column}, style.hint_color, style.hint);
 }
 
 // A long text is not cut; the cells after it cover what runs onto them.
 void PrintCell(const GridStyle& style, std::string_view text) {
-  Print(style.cell_color, text, Blanks(kGrid.label_width - static_cast<int>(text.size())));
+  Print(style.cell_color, text, Blanks(kChoiceGrid.label_width - static_cast<int>(text.size())));
 }
 
 Text AskForLine(ScreenPosition where) {
@@ -106,13 +103,13 @@ Next EditOneSlot(const GridStyle& style, std::string_view heading, LauncherMenu:
   const auto print_cell = [&](int cell) {
     PrintCell(style, shows_texts ? texts[cell] : std::string_view());
   };
-  FrameCursorMenu cursor(kGrid, style.cursor_color, print_cell);
+  FrameCursorMenu cursor(kChoiceGrid, style.cursor_color, print_cell);
   DrawScreen(style, heading);
   cursor.Show();
   if (!cursor.Choose()) return Next::kRedraw;
   if (IsChoiceWithdrawn()) return Next::kRestart;
   if (const int cell = cursor.Cell(); cell < LauncherMenu::kSlots) {
-    texts[cell] = AskForLine(kGrid.LabelOf(cell));
+    texts[cell] = AskForLine(kChoiceGrid.LabelOf(cell));
   }
   return Next::kRedraw;
 }
@@ -164,7 +161,7 @@ Next ObeyUser(FrameCursorMenu& cursor, LauncherMenu& launcher) {
 
 void Launcher(LauncherMenu& launcher) {
   const auto print_name = [&](int cell) { PrintCell(kLauncherStyle, launcher.slot_names[cell]); };
-  FrameCursorMenu cursor(kGrid, kLauncherStyle.cursor_color, print_name);
+  FrameCursorMenu cursor(kChoiceGrid, kLauncherStyle.cursor_color, print_name);
   for (Next next = Next::kRestart; next != Next::kLeave; next = ObeyUser(cursor, launcher)) {
     DrawScreen(kLauncherStyle, launcher.title);
     if (next == Next::kRestart) {
