@@ -13,6 +13,24 @@ using platform::DosResult;
 constexpr int kNoFile = -1;
 int open_handle = kNoFile;
 
+using Path = FixedText<84>;
+
+char home_drive;
+platform::DirectoryName home_directory;
+bool is_home_directory_known;
+
+// If the drive did not answer at the start, its current directory has to do.
+Path HomePath() {
+  if (!is_home_directory_known) return Join<Path>(home_drive, ':');
+  return Join<Path>(home_drive, ":\\", std::string_view(home_directory.data()));
+}
+
+Path PathOf(const char* name) {
+  Path path = HomePath();
+  if (is_home_directory_known && home_directory[0] != '\0') path += '\\';
+  return path += name;
+}
+
 ErrorNumber NumberOf(DosError error) {
   switch (error) {
     case DosError::kFileNotFound: return ErrorNumber::kFileNotFound;
@@ -48,13 +66,29 @@ bool Found(DosResult result) {
 }
 
 bool OpenIfPresent(const char* name, Access access) {
-  const DosResult result = platform::Open(name, access);
+  const DosResult result = platform::Open(PathOf(name).c_str(), access);
   if (!Found(result)) return false;
   open_handle = result.value;
   return true;
 }
 
-void CreateFile(const char* name) { open_handle = Check(platform::Create(name)); }
+void CreateFile(const char* name) { open_handle = Check(platform::Create(PathOf(name).c_str())); }
+
+DosResult Delete(const char* name) { return platform::Delete(PathOf(name).c_str()); }
+
+void Rename(const char* from, const char* to) {
+  Check(platform::Rename(PathOf(from).c_str(), PathOf(to).c_str()));
+}
+
+// Through a new handle, since the old one does not outlast a close that has failed.
+void CutBack(const char* name, int32_t length) {
+  if (!OpenIfPresent(name, Access::kReadWrite)) return;
+  if (FileLength() > length) {
+    SeekFile(length);
+    Check(platform::Write(open_handle, {}));
+  }
+  CloseFile();
+}
 
 // DOS cannot rename one file over another. So a save writes a draft, sets the old file aside,
 // gives the draft its name and deletes the old one; only between the two renames is the name
@@ -71,11 +105,21 @@ bool OpenSavedIfPresent(const char* name, Access access) {
   if (OpenIfPresent(name, access)) return true;
   const ShortText set_aside = WithExtension(name, kSetAsideExtension);
   if (!FileExists(set_aside.c_str())) return false;
-  Check(platform::Rename(set_aside.c_str(), name));
+  Rename(set_aside.c_str(), name);
   return OpenIfPresent(name, access);
 }
 
 }  // namespace
+
+void AdoptDirectory() {
+  home_drive = platform::CurrentDrive();
+  is_home_directory_known = platform::GetCurrentDirectory(home_directory).error == DosError::kNone;
+}
+
+void ReturnHome() {
+  platform::SelectDrive(home_drive);
+  if (is_home_directory_known) Check(platform::ChangeDirectory(HomePath().c_str()));
+}
 
 void OpenOrCreateFile(const char* name, Access access) {
   if (!OpenIfPresent(name, access)) CreateFile(name);
@@ -101,17 +145,16 @@ void WriteFile(std::string_view bytes) {
   if (Check(platform::Write(open_handle, bytes)) < std::ssize(bytes)) Raise(ErrorNumber::kDiskFull);
 }
 
-void WriteFileAt(int32_t position, std::string_view bytes) {
+void WriteAndCloseFile(const char* name, int32_t position, std::string_view bytes) {
   const int32_t old_length = FileLength();
-  SeekFile(position);
-  const DosResult written = platform::Write(open_handle, bytes);
-  if (written.error == DosError::kNone && written.value == std::ssize(bytes)) return;
-
-  if (platform::Seek(open_handle, old_length).error == DosError::kNone) {
-    platform::Write(open_handle, {});
-  }
-  Check(written);
-  Raise(ErrorNumber::kDiskFull);
+  const ErrorNumber error = ErrorTrap([&] {
+    SeekFile(position);
+    WriteFile(bytes);
+    CloseFile();
+  });
+  if (!Failed(error)) return;
+  ErrorTrap([&] { CutBack(name, old_length); });
+  Raise(error);
 }
 
 bool FileExists(const char* name) {
@@ -138,19 +181,19 @@ void SaveFile(const char* name, FunctionRef<void()> write) {
     write();
     CloseFile();
     if (replaces) {
-      Found(platform::Delete(set_aside.c_str()));
-      Check(platform::Rename(name, set_aside.c_str()));
+      Found(Delete(set_aside.c_str()));
+      Rename(name, set_aside.c_str());
     }
-    Check(platform::Rename(draft.c_str(), name));
+    Rename(draft.c_str(), name);
   });
   if (Failed(error)) {
-    platform::Delete(draft.c_str());
+    Delete(draft.c_str());
     ErrorTrap([&] {
       if (OpenSavedIfPresent(name, Access::kRead)) CloseFile();
     });
     Raise(error);
   }
-  if (replaces) Check(platform::Delete(set_aside.c_str()));
+  if (replaces) Check(Delete(set_aside.c_str()));
 }
 
 void OpenSavedFile(const char* name) {

@@ -1,5 +1,6 @@
-// Files in the current directory. A program has at most one open at a time, for one operation;
-// every failure is raised as a numbered error.
+// Files in the program's home: the drive and directory in which it started, wherever its children
+// have gone since. A program has at most one open at a time, for one operation; every failure is
+// raised as a numbered error.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,12 @@
 #include "platform/files.h"
 
 using platform::Access;
+
+// Takes the current drive and directory for the home.
+void AdoptDirectory();
+
+// Makes them current again, for the sake of a child.
+void ReturnHome();
 
 void OpenOrCreateFile(const char* name, Access access);
 
@@ -28,8 +35,9 @@ int ReadFile(std::span<char> into);
 // A short write is "Disk full".
 void WriteFile(std::string_view bytes);
 
-// Writes at `position`. If that fails, the file is cut back to the length it had.
-void WriteFileAt(int32_t position, std::string_view bytes);
+// Writes at `position` of the open file, which is `name`, and closes it. If either fails, the file
+// is cut back to the length it had, as far as the drive still answers.
+void WriteAndCloseFile(const char* name, int32_t position, std::string_view bytes);
 
 bool FileExists(const char* name);
 void CreateEmptyFile(const char* name);

@@ -39,6 +39,7 @@ void PrepareLastWords() {
 
 void BeginProgram(std::string_view module) {
   module_name = module;
+  AdoptDirectory();
   AdoptScreen();
   SetColor(kPlainColor);
 }

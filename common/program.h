@@ -6,7 +6,7 @@
 #include "common/console.h"
 #include "common/errors.h"
 
-// Takes over the screen. `module` names the program in an `UntrappedErrorReport`.
+// Takes over the screen and the directory. `module` names the program in an `UntrappedErrorReport`.
 void BeginProgram(std::string_view module);
 
 // Leaves DOS a clean screen, with or without the command interpreter's help.

@@ -2,6 +2,7 @@
 
 #include "common/console.h"
 #include "common/errors.h"
+#include "common/files.h"
 #include "platform/process.h"
 
 namespace {
@@ -30,4 +31,10 @@ void ShellCommand(std::string_view command) {
   AdoptScreen();
   if (error == platform::DosError::kNoMemory) Raise(ErrorNumber::kOutOfMemory);
   if (error != platform::DosError::kNone) Raise(ErrorNumber::kIllegalFunctionCall);
+}
+
+void ShellCommandAtHome(std::string_view command) {
+  ReturnHome();
+  ShellCommand(command);
+  ReturnHome();
 }

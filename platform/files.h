@@ -1,6 +1,7 @@
-// DOS file handles.
+// DOS file handles and directories.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -46,5 +47,14 @@ DosResult SeekEnd(int handle);
 
 DosResult Delete(const char* name);
 DosResult Rename(const char* from, const char* to);
+
+// A drive is given by its letter, and has a current directory of its own.
+char CurrentDrive();
+void SelectDrive(char drive);
+
+// Without the drive and without a backslash at either end; a zero byte ends it.
+using DirectoryName = std::array<char, 68>;
+DosResult GetCurrentDirectory(DirectoryName& name);
+DosResult ChangeDirectory(const char* path);
 
 }  // namespace platform

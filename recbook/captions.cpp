@@ -34,6 +34,15 @@ void FieldCaptions::Save() const {
   });
 }
 
+void FieldCaptions::ResetAndSave() {
+  FieldCaptions defaults = *this;
+  defaults.LoadDefaultCaptions();
+  defaults.speed = kDefaultSpeed;
+  defaults.Save();
+  slots_ = defaults.slots_;
+  speed = defaults.speed;
+}
+
 void FieldCaptions::Rename(const Field& field, std::string_view caption) {
   slots_[field.caption_slot - 1] = caption;
   FillEmptySlots();

@@ -13,8 +13,6 @@ namespace recbook {
 
 class FieldCaptions {
  public:
-  static constexpr int16_t kDefaultSpeed = 18;
-
   FieldCaptions(char data_file_letter, const Edition& edition)
       : file_name_(Join(data_file_letter, "field.DAT")), edition_(edition) {}
 
@@ -23,16 +21,20 @@ class FieldCaptions {
   ErrorNumber Load();
   void Save() const;
 
+  // Saves the default captions and speed. They come into force only if that succeeds.
+  void ResetAndSave();
+
   std::string_view Of(const Field& field) const { return slots_[field.caption_slot - 1]; }
 
   // Afterwards every empty caption is the default one again.
   void Rename(const Field& field, std::string_view caption);
 
-  void LoadDefaultCaptions();
-
   int16_t speed = kDefaultSpeed;  // clock ticks for each record
 
  private:
+  static constexpr int16_t kDefaultSpeed = 18;
+
+  void LoadDefaultCaptions();
   void FillEmptySlots();
 
   ShortText file_name_;

@@ -23,7 +23,7 @@ Text ImageArgument(const StockRecord& record) {
 Screen ViewRecordImage(Database& db) {
   const Text command = Join<Text>("view ", ImageArgument(db.record_buffer));
   ScreenReset();
-  ShellCommand(command);
+  ShellCommandAtHome(command);
   db.menu_mode = MenuMode::kSpecial;
   return Screen::kMainMenu;
 }

@@ -14,6 +14,7 @@ constexpr char kCaptionEnd = ':';
 constexpr TextColor kEditColor{4, 7};
 
 void EditField(const Field& field, Database& db) {
+  db.records.RequireWritable();
   ShowStatus("Editing Record Number ");
   Print(db.current_record);
   PrintAt(MarkerPosition(field), kEditColor);
@@ -51,9 +52,10 @@ bool IsDeletionConfirmed() {
 }
 
 void DeleteRecordFile(const RecordFile& records) {
+  records.RequireWritable();  // or the interpreter would meet the fault, with a prompt of its own
   ShowStatus("Deleteing All Database Records !");
   Wait(1);
-  ShellCommand(Join("del ", records.Name()));
+  ShellCommandAtHome(Join("del ", records.Name()));
   // The interpreter never tells us how it fared.
   if (FileExists(records.Name())) Raise(ErrorNumber::kPathFileAccessError);
 }
@@ -63,6 +65,7 @@ void DeleteRecordFile(const RecordFile& records) {
 Screen EnterRecords(Database& db) {
   PrintAt(kTitleLine, " Record Input ", " Time : ", db.start_time, "  Date : ", db.start_date,
           "  See Record Number Below. ");
+  db.records.RequireWritable();
   const int count = db.records.RecordCount();
   if (count == kMostRecords) Raise(ErrorNumber::kBadRecordNumber);
   SetForeground(11);

@@ -46,12 +46,6 @@ Screen Save(const FieldCaptions& captions) {
   return Screen::kMainMenu;
 }
 
-Screen ResetAndSave(FieldCaptions& captions) {
-  captions.LoadDefaultCaptions();
-  captions.speed = FieldCaptions::kDefaultSpeed;
-  return Save(captions);
-}
-
 Screen EditCaptions(FieldCaptions& captions) {
   for (;;) {
     SetColor({14, 7});
@@ -76,7 +70,7 @@ Screen ProgramFields(Database& db) {
     case kEnter: return EditCaptions(db.captions);
     case kF1: ShowInfoPages(db.edition); return Screen::kMainMenu;
     case kF2: return Save(db.captions);
-    case kF3: return ResetAndSave(db.captions);
+    case kF3: db.captions.ResetAndSave(); return Screen::kMainMenu;
     default: return Screen::kMainMenu;
   }
 }

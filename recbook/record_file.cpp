@@ -20,9 +20,8 @@ int32_t PositionOf(int number, int last_number) {
   return (number - 1) * StockRecord::kSize;
 }
 
-void WriteAndClose(int32_t position, const StockRecord& record) {
-  WriteFileAt(position, {record.bytes.data(), record.bytes.size()});
-  CloseFile();
+std::string_view BytesOf(const StockRecord& record) {
+  return {record.bytes.data(), record.bytes.size()};
 }
 
 }  // namespace
@@ -35,6 +34,11 @@ int RecordFile::RecordCount() const {
   return count;
 }
 
+void RecordFile::RequireWritable() const {
+  OpenOrCreateFile(Name(), Access::kReadWrite);
+  CloseFile();
+}
+
 void RecordFile::Fetch(int number, StockRecord& record) const {
   OpenForReading();
   ReadRecord(number, record);
@@ -43,12 +47,12 @@ void RecordFile::Fetch(int number, StockRecord& record) const {
 
 void RecordFile::Append(const StockRecord& record) const {
   const int count = OpenAndCount(Name(), Access::kReadWrite);
-  WriteAndClose(PositionOf(count + 1, kMostRecords), record);
+  WriteAndCloseFile(Name(), PositionOf(count + 1, kMostRecords), BytesOf(record));
 }
 
 void RecordFile::Overwrite(int number, const StockRecord& record) const {
   const int count = OpenAndCount(Name(), Access::kReadWrite);
-  WriteAndClose(PositionOf(number, count), record);
+  WriteAndCloseFile(Name(), PositionOf(number, count), BytesOf(record));
 }
 
 void ReadRecords(int first_number, std::span<StockRecord> records) {

@@ -19,6 +19,7 @@ class RecordFile {
 
   // Each of these opens the file and closes it again, so what is written is on the disk.
   int RecordCount() const;
+  void RequireWritable() const;
   void Fetch(int number, StockRecord& record) const;
   void Append(const StockRecord& record) const;
   void Overwrite(int number, const StockRecord& record) const;

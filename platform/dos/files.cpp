@@ -77,4 +77,14 @@ DosResult Rename(const char* from, const char* to) {
   return CallDos({.ax = 0x5600, .dx = OffsetOf(from), .di = OffsetOf(to)});
 }
 
+char CurrentDrive() { return 'A' + Low(CallInterrupt(kDos, {.ax = 0x1900}).ax); }
+
+void SelectDrive(char drive) { CallInterrupt(kDos, {.ax = 0x0E00, .dx = Word(0, drive - 'A')}); }
+
+DosResult GetCurrentDirectory(DirectoryName& name) {
+  return CallDos({.ax = 0x4700, .si = OffsetOf(name.data())});
+}
+
+DosResult ChangeDirectory(const char* path) { return CallWithName(0x3B00, path); }
+
 }  // namespace platform

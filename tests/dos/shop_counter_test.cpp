@@ -63,6 +63,19 @@ TEST_F(ShopCounter, ASavedSlotRunsAfterARestart) {
   EXPECT_EQ(File("RAN.TXT"), "now\r\n");
 }
 
+TEST_F(ShopCounter, SavesStayAtHomeWhileChildrenGoElsewhere) {
+  create_directory(data.path() / "SHOP");
+  create_directory(data.path() / "GAMES");
+  emulator::WriteBytes(data.path() / "SHOP/AWAY.BAT", "cd \\games\r\ne:\r\n");
+  StartDiagnostics({"cd shop"});
+  pc->Type(kLauncher + "{Up}{Right}{Enter}{Enter}away{Enter}{Down}{Left}{Enter}");
+  pc->Type("{Up}{Left}{Enter}{Esc}" + kColorChart + "{Enter}{Esc}");
+  EXPECT_THAT(File("SHOP/MENU.DAT"), HasSubstr("away"));
+  EXPECT_EQ(File("SHOP/PROG.DAT"), "0,0,0,1,1\r\n");
+  EXPECT_TRUE(is_empty(data.path() / "GAMES"));
+  TypeAndWaitFor(kShell, "E:\\>");
+}
+
 TEST_F(ShopCounter, ADosCommandRunsWithItsSwitch) {
   StartDiagnostics();
   TypeAndWaitFor(kCommands + Choose(6, 5) + " prog.dat{Enter}", "0,0,0,14,1");

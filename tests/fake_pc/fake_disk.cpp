@@ -30,7 +30,7 @@ std::optional<DosResult> FakeDisk::Refuse() {
 DosResult FakeDisk::NewHandle(const std::string& name, bool is_writable) {
   int handle = 5;
   while (handles_.contains(handle)) ++handle;
-  handles_[handle] = {name, is_writable};
+  handles_[handle] = {name, is_writable, is_writable ? files[name] : ""};
   return {.value = handle};
 }
 
@@ -54,7 +54,13 @@ DosResult FakeDisk::Create(const std::string& name) {
 
 DosResult FakeDisk::Close(int handle) {
   if (const auto refusal = Refuse()) return *refusal;
-  return {.error = handles_.erase(handle) == 1 ? DosError::kNone : DosError::kInvalidHandle};
+  if (!handles_.contains(handle)) return {.error = DosError::kInvalidHandle};
+  OpenFile file = handles_.extract(handle).mapped();
+  const bool was_written = file.is_writable && files[file.name] != file.content_when_opened;
+  if (!was_written || !Strikes(DiskFault::Kind::kLostBuffer)) return {};
+  file.content_when_opened.resize(files[file.name].size());
+  files[file.name] = file.content_when_opened;
+  return {.error = fault_->refusal};
 }
 
 DosResult FakeDisk::Read(int handle, std::span<char> into) {
@@ -111,7 +117,14 @@ namespace platform {
 namespace {
 
 fake::FakeDisk& Disk() { return fake::Pc().disk; }
-std::string DosName(const char* name) { return ToCapitals(name).c_str(); }
+
+std::string DosName(const char* name) {
+  std::string path = ToCapitals(name).c_str();
+  if (path[1] != ':')
+    path = Disk().drive + (":\\" + Disk().directories[Disk().drive] + '\\' + path);
+  const size_t last = path.rfind('\\');
+  return path.substr(0, last) == fake::FakeDisk::kHome ? path.substr(last + 1) : path;
+}
 
 }  // namespace
 
@@ -125,6 +138,19 @@ DosResult SeekEnd(int handle) { return Disk().Seek(handle, std::nullopt); }
 DosResult Delete(const char* name) { return Disk().Delete(DosName(name)); }
 DosResult Rename(const char* from, const char* to) {
   return Disk().Rename(DosName(from), DosName(to));
+}
+
+char CurrentDrive() { return Disk().drive; }
+void SelectDrive(char drive) { Disk().drive = drive; }
+
+DosResult GetCurrentDirectory(DirectoryName& name) {
+  name[Disk().directories[Disk().drive].copy(name.data(), name.size() - 1)] = '\0';
+  return {};
+}
+
+DosResult ChangeDirectory(const char* path) {
+  Disk().directories[path[0]] = After(path, 3);
+  return {};
 }
 
 }  // namespace platform

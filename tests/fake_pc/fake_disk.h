@@ -17,7 +17,8 @@ using platform::DosResult;
 struct PowerCut {};
 
 struct DiskFault {
-  enum class Kind { kFull, kRefusal, kPowerCut };
+  // kLostBuffer fails a close: the file keeps its new length, but not what was written.
+  enum class Kind { kFull, kRefusal, kLostBuffer, kPowerCut };
 
   Kind kind;
   int at_call = 1;  // counting the calls from when the fault is set
@@ -25,9 +26,14 @@ struct DiskFault {
   DosError refusal = DosError::kDriveNotReady;
 };
 
-// The current directory. Names are kept in capitals, as DOS keeps them.
+// Names are kept in capitals, as DOS keeps them, and with their path unless they are in `kHome`.
 class FakeDisk {
  public:
+  static constexpr std::string_view kHome = "C:\\SHOP";
+
+  char drive = 'C';
+  std::map<char, std::string> directories = {{'C', "SHOP"}};  // the current one of each drive
+
   std::map<std::string, std::string> files;
   std::set<std::string> read_only;
 
@@ -54,6 +60,7 @@ class FakeDisk {
   struct OpenFile {
     std::string name;
     bool is_writable;
+    std::string content_when_opened;
     size_t position = 0;
   };
 

@@ -197,6 +197,7 @@ DosError RunChild(const char* path, std::string_view arguments) {
   if (Pc().child_error != DosError::kNone) return Pc().child_error;
   Pc().children.push_back(path + (' ' + std::string(arguments)));
   if (arguments.starts_with(kDelete)) Delete(std::string(arguments.substr(kDelete.size())).c_str());
+  Pc().on_child();
   return DosError::kNone;
 }
 

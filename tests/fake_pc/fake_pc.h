@@ -67,6 +67,7 @@ class FakePc {
 
   // A child's path, a blank and its arguments. The interpreter knows "del".
   std::vector<std::string> children;
+  std::function<void()> on_child = [] {};
   DosError child_error = DosError::kNone;
   std::optional<std::string> comspec = "C:\\COMMAND.COM";
   bool is_console_redirected = false;

@@ -68,6 +68,8 @@ TEST_P(FaultSweep, LeavesTheOldContentOrTheNew) {
                                    {kFull, call},
                                    {kRefusal, call, false},
                                    {kRefusal, call},
+                                   {kLostBuffer, call, false},
+                                   {kLostBuffer, call},
                                    {kPowerCut, call}}) {
       SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(fault.kind) << " at call "
                                       << call << (fault.lasts ? " and after" : ""));

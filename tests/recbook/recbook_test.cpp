@@ -81,8 +81,8 @@ TEST_F(Recbook, DeleteAllAsksAndChecksTheOutcome) {
   pc.Type(kDeleteAll + "yes{Enter}n{Enter}" + kDeleteAll + "{Enter}");
   EXPECT_THAT(pc.children, IsEmpty());
 
-  pc.disk.read_only = {"GSTOCK.DAT"};
   pc.Type(kDeleteAll + "y{Enter}");
+  pc.disk.read_only = {"GSTOCK.DAT"};  // so that only the interpreter fails
   pc.Pass(1100ms);
   EXPECT_EQ(Status(), " Path/File access error");
 
@@ -92,6 +92,32 @@ TEST_F(Recbook, DeleteAllAsksAndChecksTheOutcome) {
   EXPECT_EQ(LastCommand(), "del gstock.dat");
   EXPECT_FALSE(pc.disk.files.contains("GSTOCK.DAT"));
   EXPECT_THAT(Screen(), HasSubstr(kSpecialTitle));
+}
+
+TEST_F(Recbook, AReadOnlyBookIsRefusedBeforeAnythingIsTypedOrRun) {
+  pc.disk.read_only = {"GSTOCK.DAT"};
+  for (const std::string& keys : {kEnter, kEdit + "{Enter 3}", kDeleteAll + "y{Enter}"}) {
+    StartWith(Book({"a"}));
+    pc.Type(keys);
+    EXPECT_EQ(Status(), " Path/File access error") << keys;
+  }
+  EXPECT_THAT(pc.children, IsEmpty());
+}
+
+TEST_F(Recbook, AViewerThatChangesTheDirectoryMovesNoBook) {
+  const std::pair<std::string, std::string> other = {"D:\\PICTURES\\GSTOCK.DAT", Book({"other"})};
+  pc.disk.files = {other};
+  pc.on_child = [&] {
+    pc.disk.drive = 'D';
+    pc.disk.directories = {{'C', "DOS"}, {'D', "PICTURES"}};
+  };
+  StartWith(Book({"ours"}));
+  pc.Type(kViewImage + "{Down}");
+  EXPECT_EQ(Name(), "ours");
+  EXPECT_EQ(pc.disk.drive + pc.disk.directories['C'], "CSHOP");  // where the next start looks
+  pc.Type("{Esc}" + kDeleteAll + "y{Enter}");
+  pc.Pass(1100ms);
+  EXPECT_THAT(pc.disk.files, ElementsAre(other, testing::Key("GFIELD.DAT")));
 }
 
 TEST_F(Recbook, JumpingStopsAtBothEndsAndShowsAnyBytes) {
@@ -170,13 +196,13 @@ TEST_F(Recbook, TheCaptionFileIsUsedOnlyWholeAndProgrammed) {
   EXPECT_THAT(pc.notes, IsEmpty());
 }
 
-TEST_F(Recbook, CaptionsSurviveAnErrorAndAreSavedInSlotOrder) {
+TEST_F(Recbook, CaptionsSurviveAFailedResetAndAreSavedInSlotOrder) {
   StartRecbook();
   pc.Type(
       kFields +
       "{Enter}{Down 8}{Enter}\"Web\"{Enter}{Enter}{Enter}x{Enter}{Enter}{Enter}{Enter}{Esc}{Esc}");
   pc.disk.SetFault({{DiskFault::Kind::kRefusal, 1, false}});
-  pc.Type(kGoto + " " + kFields + "{F2}");
+  pc.Type(kFields + "{F3} " + kFields + "{F2}");
   EXPECT_EQ(
       File("GFIELD.DAT"),
       R"("Name   :","Date   :","Address:","City   :","State  :","Zip    :","Phone  :","Fax    :")"
