@@ -163,6 +163,15 @@ void ShowCursor() {
 
 void HideCursor() { platform::HideCursor(); }
 
+SavedScreen::SavedScreen() {
+  platform::SaveCells(std::span(cells_).first(kScreenRows * console.columns));
+}
+
+void SavedScreen::Restore() const {
+  platform::RestoreCells(std::span(cells_).first(kScreenRows * console.columns));
+  MoveCursor(cursor_);
+}
+
 void NewLine() {
   console.column = 1;
   if (console.row < console.bottom_row) {

@@ -5,6 +5,7 @@
 // the cursor waiting there: the row is only left by the next glyph or by one line end.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -89,6 +90,17 @@ ScreenPosition CursorPosition();
 // The blinking cursor is shown only where the user is to type.
 void ShowCursor();
 void HideCursor();
+
+// A text screen as it was, with its cursor.
+class SavedScreen {
+ public:
+  SavedScreen();
+  void Restore() const;
+
+ private:
+  ScreenPosition cursor_ = CursorPosition();
+  std::array<uint16_t, kScreenRows * kScreenColumns> cells_;
+};
 
 void NewLine();
 

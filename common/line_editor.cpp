@@ -1,29 +1,35 @@
 #include "common/line_editor.h"
 
-#include <optional>
-
 #include "common/console.h"
+#include "common/function_ref.h"
 #include "common/keyboard.h"
 #include "common/program.h"
 #include "common/sound.h"
 
 namespace {
 
+enum class ItemKind : bool { kText, kNumber };
+
+struct Question {
+  int width;
+  std::string_view prompt;
+  ItemKind kind = ItemKind::kText;
+  Quotes quotes = Quotes::kAllowed;
+  bool may_be_left = false;
+};
+
 class LineEditor {
  public:
-  explicit LineEditor(Quotes quotes) : quotes_(quotes), origin_(CursorCell()) {}
+  explicit LineEditor(const Question& question) : question_(question), origin_(CursorCell()) {}
 
-  Text Run() {
-    for (;;) {
-      MoveTo(caret_);
-      ShowCursor();
-      const KeyCode key = ReadKey();
-      if (key == KeyCode::kEnter) break;
-      Obey(key);
-    }
+  // Nothing if the question was left.
+  std::optional<Text> Run() {
+    KeyCode key = NextKey();
+    for (; key != KeyCode::kEnter && !Leaves(key); key = NextKey()) Obey(key);
     HideCursor();
     MoveTo(std::max(line_.size() - 1, 0));
     NewLine();
+    if (key != KeyCode::kEnter) return std::nullopt;
     return line_;
   }
 
@@ -37,6 +43,16 @@ class LineEditor {
   void MoveTo(int index) const {
     const int cell = origin_ + index;
     MoveCursor({cell / ScreenColumns() + 1, cell % ScreenColumns() + 1});
+  }
+
+  KeyCode NextKey() const {
+    MoveTo(caret_);
+    ShowCursor();
+    return ReadKey();
+  }
+
+  bool Leaves(KeyCode key) const {
+    return question_.may_be_left && key == KeyCode::kEscape && line_.empty();
   }
 
   void Obey(KeyCode key) {
@@ -60,7 +76,7 @@ class LineEditor {
     if (IsControl(c)) return;
     const int replaced = overwrites_ && caret_ < line_.size() ? 1 : 0;
     const bool is_full = line_.size() - replaced == Text::kCapacity;
-    if (is_full || (c == '"' && quotes_ == Quotes::kRefused)) {
+    if (is_full || (c == '"' && question_.quotes == Quotes::kRefused)) {
       StopSound();  // a key that is held down must not pile beeps up
       return Beep();
     }
@@ -82,7 +98,7 @@ class LineEditor {
     }
   }
 
-  Quotes quotes_;
+  const Question& question_;
   int origin_;
   Text line_;
   int caret_ = 0;
@@ -100,23 +116,66 @@ std::optional<Text> ParseTextItem(std::string_view line) {
   return Text(quoted);
 }
 
-template <typename Item>
-Item PromptUntilValid(std::string_view prompt, std::optional<Item> (*parse)(std::string_view)) {
+void FillPlace(int width, std::string_view text) {
+  const ScreenPosition place = CursorPosition();
+  Print(Blanks(width));
+  PrintAt(place, First(text, width));
+}
+
+// A number that is cut short would read as another. It gives up the prompt first, and then says
+// that there is more.
+Text Echo(const Question& question, std::string_view line) {
+  const Text whole = Join<Text>(question.prompt, line);
+  if (question.kind == ItemKind::kText || whole.size() <= question.width) return whole;
+  line = TrimBlanks(line);
+  if (std::ssize(line) <= question.width) return Text(line);
+  return Join<Text>(First(line, question.width - 1), u'»'_pc);
+}
+
+// Asks until `accept` takes a line, or the question is left.
+void Ask(const Question& question, FunctionRef<bool(std::string_view)> accept) {
+  const SavedScreen screen;
   for (;;) {
-    if (const std::optional<Item> item = parse(WholeLineInput(prompt))) return *item;
+    FillPlace(question.width, question.prompt);
+    const std::optional<Text> line = LineEditor(question).Run();
+    if (!line) return screen.Restore();
+    if (accept(*line)) {
+      screen.Restore();
+      FillPlace(question.width, Echo(question, *line));
+      return NewLine();
+    }
     PrintLine("Redo from start");
   }
 }
 
-}  // namespace
-
-Text WholeLineInput(std::string_view prompt, Quotes quotes) {
-  Print(prompt);
-  return LineEditor(quotes).Run();
+template <typename Item>
+std::optional<Item> AskFor(const Question& question,
+                           std::optional<Item> (*parse)(std::string_view)) {
+  std::optional<Item> item;
+  Ask(question, [&](std::string_view line) { return (item = parse(line)).has_value(); });
+  return item;
 }
 
-Text PromptedInput(std::string_view prompt) { return PromptUntilValid(prompt, ParseTextItem); }
+std::optional<Text> ParseWholeLine(std::string_view line) { return Text(line); }
 
-float PromptedNumber(std::string_view prompt) { return PromptUntilValid(prompt, ParseNumber); }
+}  // namespace
 
-int16_t PromptedInteger(std::string_view prompt) { return PromptUntilValid(prompt, ParseInteger); }
+Text WholeLineInput(int width, std::string_view prompt, Quotes quotes) {
+  return *AskFor({.width = width, .prompt = prompt, .quotes = quotes}, ParseWholeLine);
+}
+
+Text PromptedInput(int width, std::string_view prompt) {
+  return *AskFor({width, prompt}, ParseTextItem);
+}
+
+float PromptedNumber(int width, std::string_view prompt) {
+  return *AskFor({width, prompt, ItemKind::kNumber}, ParseNumber);
+}
+
+int16_t PromptedInteger(int width, std::string_view prompt) {
+  return *AskFor({width, prompt, ItemKind::kNumber}, ParseInteger);
+}
+
+std::optional<Text> PromptedInputOrEscape(int width, std::string_view prompt) {
+  return AskFor({.width = width, .prompt = prompt, .may_be_left = true}, ParseTextItem);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace platform {
@@ -37,9 +38,11 @@ bool SetVideoMode(VideoMode mode);
 
 bool IsMonochrome();
 
-// Text modes only. Cells are numbered row by row.
+// Text modes only. Cells are numbered row by row, and saved and restored from the first on.
 void WriteCells(int first_cell, std::string_view glyphs, uint8_t attribute);
 void FillCells(int first_cell, int count, char glyph, uint8_t attribute);
+void SaveCells(std::span<uint16_t> cells);
+void RestoreCells(std::span<const uint16_t> cells);
 
 void ScrollUp(int top_row, int bottom_row, uint8_t attribute);
 void SetBorder(int color);

@@ -18,14 +18,17 @@ void EditField(const Field& field, Database& db) {
   ShowStatus("Editing Record Number ");
   Print(db.current_record);
   PrintAt(MarkerPosition(field), kEditColor);
-  db.record_buffer.Store(field, PromptedInput());
-  db.records.Overwrite(db.current_record, db.record_buffer);
+  const std::optional<Text> value = PromptedInputOrEscape(field.width + 2);
+  if (value) {
+    db.record_buffer.Store(field, *value);
+    db.records.Overwrite(db.current_record, db.record_buffer);
+  }
 
-  // What was typed stands over the old value, and perhaps over others: show what is stored.
+  // The prompt stands over the caption's end, and the line a column off: show what is stored.
   PrintAt({field.row, kStatusLine.column}, kPageColor, Blanks(kStatusWidth));
   PrintCaptions(db.captions);
   RecordDisplay(db.record_buffer);
-  PrintAt(ValuePosition(field), kEditColor, db.record_buffer.Value(field));
+  if (value) PrintAt(ValuePosition(field), kEditColor, db.record_buffer.Value(field));
 }
 
 void EditFields(Database& db) {
@@ -45,8 +48,8 @@ void EditFields(Database& db) {
 bool IsDeletionConfirmed() {
   for (;;) {
     ShowStatus();
-    const Text answer =
-        ToCapitals(WholeLineInput("Are You Sure You Want To Delete All Records (Y/N) :"));
+    const Text answer = ToCapitals(
+        WholeLineInput(kStatusWidth, "Are You Sure You Want To Delete All Records (Y/N) :"));
     if (answer == "Y" || answer == "N" || answer.empty()) return answer == "Y";
   }
 }
@@ -75,7 +78,7 @@ Screen EnterRecords(Database& db) {
   SetForeground(14);
   for (const Field& field : kFields) {
     MoveCursor(MarkerPosition(field));
-    db.record_buffer.Store(field, PromptedInput("?"));
+    db.record_buffer.Store(field, PromptedInput(field.width + 1, "?"));
   }
   db.records.Append(db.record_buffer);
 

@@ -6,6 +6,8 @@
 namespace recbook {
 namespace {
 
+constexpr int kSettingWidth = 9;
+
 constexpr ScreenPosition SettingPosition(int number) { return FieldOf(number).At(28, 58); }
 
 // The `FieldNumber`, or 0 for Esc.
@@ -35,9 +37,8 @@ Screen ShowSettings(Database& db) {
 Screen EnterSettings(Database& db) {
   while (const int number = ChooseFunctionField()) {
     SetForeground(14);
-    PrintAt(SettingPosition(number), Blanks(9));
     MoveCursor(SettingPosition(number));
-    db.function_settings[number - 1] = PromptedInteger(">? ");
+    db.function_settings[number - 1] = PromptedInteger(kSettingWidth, ">? ");
     SetForeground(1);
   }
   return Screen::kSpecialConfiguration;

@@ -32,6 +32,9 @@ constexpr Picture kFieldPicture =
 ║ changes.         ╠═══════════════════════════════════════════════════════════╣
 )"_picture;
 
+// Of a field in the picture, from its marker to the next one.
+constexpr int kEntryWidth = 28;
+
 constexpr ScreenPosition CaptionMarkerPosition(const Field& field) { return field.At(21, 49); }
 
 void DrawScreen(const Edition& edition) {
@@ -54,7 +57,7 @@ Screen EditCaptions(FieldCaptions& captions) {
     if (field == nullptr) return Screen::kMainMenu;
 
     PrintAt(CaptionMarkerPosition(*field), TextColor{14, 2});
-    captions.Rename(*field, WholeLineInput("?", Quotes::kRefused));
+    captions.Rename(*field, WholeLineInput(kEntryWidth, "?", Quotes::kRefused));
     PrintAt(kStatusLine, "Press F2 To Save, Enter to Edit Again, ESC to Exit.     ");
     const KeyCode key = AwaitOneOf({kEscape, kEnter, kF2});
     if (key == kEscape) return Screen::kProgramFields;

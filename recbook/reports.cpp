@@ -39,7 +39,7 @@ bool InvoiceReport(const Database& db, int number, int lines_after_heading) {
 
 int AskForRecordNumber(std::string_view prompt) {
   ShowStatus();
-  return PromptedInteger(prompt);
+  return PromptedInteger(kStatusWidth, prompt);
 }
 
 }  // namespace

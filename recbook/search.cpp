@@ -39,10 +39,11 @@ std::optional<int> FindFrom(int search_start_record, const RecordMatcher& matche
 }
 
 Text AskAboutMatch(int number) {
+  constexpr int kQuestionColumn = 53;
   ShowStatus("Match in Rec# :");
   Print(number);
-  MoveCursor({kStatusLine.row, 53});
-  return ToCapitals(WholeLineInput("Goto Rec#(Yes/No/Repeat)?"));
+  MoveCursor({kStatusLine.row, kQuestionColumn});
+  return ToCapitals(WholeLineInput(kScreenColumns - kQuestionColumn, "Goto Rec#(Yes/No/Repeat)?"));
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ Screen SearchRecords(Database& db) {
   PrintAt(kTitleLine,
           "      Powerful    Programable    Field    Incremental    Search    Engine     ");
   ShowStatus();
-  const Text text = ToCapitals(WholeLineInput("Enter search string : "));
+  const Text text = ToCapitals(WholeLineInput(kStatusWidth, "Enter search string : "));
   if (text.empty()) return Screen::kMainMenu;
 
   const RecordMatcher matcher(text);

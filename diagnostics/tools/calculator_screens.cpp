@@ -53,16 +53,17 @@ constexpr Picture kConfiguration =
 )"_picture;
 
 constexpr int kValueColumn = 72;
+constexpr int kValueWidth = kScreenColumns - kValueColumn;
 
 void EditRates(Estimate& estimate) {
   MoveCursor({8, kValueColumn});
-  estimate.markup = PromptedNumber();
+  estimate.markup = PromptedNumber(kValueWidth);
   MoveCursor({10, kValueColumn});
-  estimate.sales_tax_rate = PromptedNumber();
+  estimate.sales_tax_rate = PromptedNumber(kValueWidth);
 
   // The rates have no file, so the answer is only echoed.
   MoveCursor({22, kValueColumn});
-  const Text answer = ToCapitals(PromptedInput());
+  const Text answer = ToCapitals(PromptedInput(kValueWidth));
   PrintAt({22, kValueColumn + 1}, answer == "Y" ? " YES" : answer == "N" ? " NO " : "");
   Wait(1);
 }

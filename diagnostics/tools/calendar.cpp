@@ -77,7 +77,7 @@ MonthYearText AskForMonth() {
   for (;;) {
     ClearScreen();
     MoveCursor({4, 1});
-    const Text line = WholeLineInput("  Enter Month/Year Please MM/YY: ");
+    const Text line = WholeLineInput(ScreenColumns(), "  Enter Month/Year Please MM/YY: ");
     const MonthYearText entry{FixedText<5>(line)};
     const int month = LeadingNumber(entry.Month());
     if (line.size() == 5 && month >= 1 && month <= 12 && LeadingNumber(entry.Year()) >= 0) {

@@ -44,6 +44,7 @@ constexpr std::array kTitles = {
 };
 
 constexpr int kStatusRow = 22;
+constexpr int kAmountWidth = 9;
 constexpr TextColor kHighlightColor{14, 7};
 constexpr TextColor kStatusColor{4, 7};
 
@@ -136,12 +137,9 @@ class Calculator {
     }
   }
 
-  // What was typed here before is wiped, or 50 over 100 would read as 500.
   void AskFor(float& value) {
-    const ScreenPosition at = PlaceOf(Entry()).Amount();
-    PrintAt(at, Blanks(9));
-    MoveCursor(at);
-    value = PromptedNumber();
+    MoveCursor(PlaceOf(Entry()).Amount());
+    value = PromptedNumber(kAmountWidth);
   }
 
   void Configure() {

@@ -85,6 +85,7 @@ constexpr auto kInputs = std::to_array<Input>({
 });
 
 constexpr int kMessageRow = 10;
+constexpr int kInputColumn = 60;
 constexpr int kLongestBar = 79;
 constexpr TextColor kNoticeColor{4, 7};
 constexpr char kBarGlyph = u'▓'_pc;
@@ -166,8 +167,8 @@ bool Calculate(const ProgramSettings& settings) {
 void AskForInputs(ProgramSettings& settings) {
   for (const Input& input : kInputs) {
     ShowMessage(kPageColor, input.prompt);
-    MoveCursor({kMessageRow, 60});
-    const float typed = PromptedNumber();
+    MoveCursor({kMessageRow, kInputColumn});
+    const float typed = PromptedNumber(kScreenColumns - kInputColumn);
     settings.*input.setting = typed == 0 ? input.default_value : typed;
   }
 }

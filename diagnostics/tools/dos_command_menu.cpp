@@ -69,7 +69,8 @@ void DrawScreen() {
 
 void RunCommand(int cell) {
   MoveCursor({21, 3});
-  const Text typed = WholeLineInput(" Enter Dos Switch For Command [Enter:None, ?=List]> ");
+  const Text typed =
+      WholeLineInput(kPageWidth - 1, " Enter Dos Switch For Command [Enter:None, ?=List]> ");
   ClearScreen();
   ShellCommand(CommandWord(cell) += typed == "?" ? " /?" : std::string_view(typed));
   ReadKey();

@@ -124,9 +124,9 @@ void ShowCodes(KeyCode key) {
 }
 
 float AskForBeepDuration() {
-  PrintAt({20, 50}, Blanks(6));
+  constexpr int kWidth = 6;
   MoveCursor({20, 50});
-  return PromptedNumber();
+  return PromptedNumber(kWidth);
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ void PrintCell(const GridStyle& style, std::string_view text) {
   Print(style.cell_color, text, Blanks(kChoiceGrid.label_width - static_cast<int>(text.size())));
 }
 
-Text AskForLine(ScreenPosition where) {
+Text AskForLine(ScreenPosition where, int width) {
   MoveCursor(where);
-  return WholeLineInput(">", Quotes::kRefused);
+  return WholeLineInput(width, ">", Quotes::kRefused);
 }
 
 // Lets the user choose one slot and type its text anew. kRestart if the choice was withdrawn.
@@ -109,7 +109,10 @@ Next EditOneSlot(const GridStyle& style, std::string_view heading, LauncherMenu:
   if (!cursor.Choose()) return Next::kRedraw;
   if (IsChoiceWithdrawn()) return Next::kRestart;
   if (const int cell = cursor.Cell(); cell < LauncherMenu::kSlots) {
-    texts[cell] = AskForLine(kChoiceGrid.LabelOf(cell));
+    texts[cell] = "";  // a long one has run on beyond its cell
+    DrawScreen(style, heading);
+    cursor.Show();
+    texts[cell] = AskForLine(kChoiceGrid.LabelOf(cell), kChoiceGrid.label_width);
   }
   return Next::kRedraw;
 }
@@ -148,7 +151,9 @@ Next ObeyUser(FrameCursorMenu& cursor, LauncherMenu& launcher) {
   for (;;) {
     switch (cursor.Navigate()) {
       case KeyCode::kF1: ShowHelpPage(kInformationPage); return Next::kRestart;
-      case KeyCode::kF2: launcher.title = AskForLine({21, kPageColumn}); return Next::kRedraw;
+      case KeyCode::kF2:
+        launcher.title = AskForLine({21, kPageColumn}, kPageWidth);
+        return Next::kRedraw;
       case KeyCode::kEscape: return Next::kLeave;
       case KeyCode::kEnter:
         return IsChoiceWithdrawn() ? Next::kRestart : RunCell(cursor.Cell(), launcher);

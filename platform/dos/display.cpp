@@ -123,6 +123,15 @@ void FillCells(int first_cell, int count, char glyph, uint8_t attribute) {
   FillFar(buffer.segment, first_cell * 2, count * 2, Word(attribute, glyph) * 0x0001'0001U);
 }
 
+void SaveCells(std::span<uint16_t> cells) {
+  ReadFar(Far(buffer.segment, 0), cells.data(), cells.size_bytes());
+}
+
+void RestoreCells(std::span<const uint16_t> cells) {
+  ScatterFar(buffer.segment, 0, 1, reinterpret_cast<const uint8_t*>(cells.data()),
+             cells.size_bytes());
+}
+
 void ScrollUp(int top_row, int bottom_row, uint8_t attribute) {
   CallVideo({.ax = 0x0601,
              .bx = Word(attribute, 0),

@@ -50,36 +50,62 @@ TEST_F(Console, TheLineEditorShowsWhatItReturns) {
                                                        {"a{Tab}{F1}{Ctrl+L}\"b", "ab"}};
   for (const auto& [keys, expected] : cases) {
     std::string line;
-    ClearScreen();
-    pc.Start([&] { line = WholeLineInput(">", Quotes::kRefused).c_str(); });
-    pc.Type(keys + std::string("{Enter}"));
+    PrintAt({1, 1}, "an old value");
+    MoveCursor({1, 1});
+    pc.Start([&] { line = WholeLineInput(12, ">", Quotes::kRefused).c_str(); });
+    pc.Type(keys);
+    const std::string shown = pc.Read(1);
+    pc.Type("{Enter}");
     EXPECT_EQ(line, expected);
-    EXPECT_EQ(pc.Read(1, 1, 12), ">" + line.substr(0, line.find_last_not_of(' ') + 1));
+    EXPECT_EQ(shown, ">" + line.substr(0, line.find_last_not_of(' ') + 1));
   }
 }
 
 TEST_F(Console, AnEndlessLineScrollsAndStopsAt255Characters) {
   Text line;
   MoveCursor({24, 70});
-  pc.Start([&] { line = WholeLineInput(">"); });
-  pc.Type(Repeated("x", 400) + "{Home}{Del}A{Enter}");
+  pc.Start([&] { line = WholeLineInput(5, ">"); });
+  pc.Type(Repeated("x", 400) + "{Home}{Del}A");
+  EXPECT_EQ(pc.Read(20, 70), ">Axxxxxxxxx");
+  pc.Type("{Enter}");
   EXPECT_EQ(line.c_str(), "A" + Repeated("x", 254));
-  EXPECT_EQ(pc.Read(19, 70), ">Axxxxxxxxx");
 }
 
 TEST_F(Console, PromptsAskAgainUntilTheyGetOneItem) {
   std::string text;
   float number = 0;
   pc.Start([&] {
-    text = PromptedInput().c_str();
-    text += PromptedInput().c_str();
-    number = PromptedNumber();
+    text = PromptedInput(12).c_str();
+    text += PromptedInput(12).c_str();
+    number = PromptedNumber(12);
   });
-  pc.Type("a,b{Enter}  \"a, b\" {Enter} c {Enter}1E39{Enter}2.5{Enter}");
+  pc.Type("a,b{Enter}  \"a, b\" {Enter} c {Enter}1E39{Enter}2.5");
+  EXPECT_THAT(Screen(), HasSubstr("?   \"a, b\"\n?  c\n? 1E39\nRedo from start\n? 2.5\n"));
+  pc.Type("{Enter}");
   EXPECT_EQ(text, "a, bc");
   EXPECT_EQ(number, 2.5F);
-  EXPECT_THAT(Screen(),
-              HasSubstr("? a,b\nRedo from start\n?   \"a, b\"\n?  c\n? 1E39\nRedo from start\n"));
+}
+
+TEST_F(Console, AnAcceptedLineLeavesNothingOutsideItsPlace) {
+  const auto screen_after = [&](const std::function<void()>& print) {
+    for (int row = 1; row <= kScreenRows; ++row) {
+      PrintAt({row, 1}, TextColor{row, 1}, Repeat{static_cast<char>('A' + row), kScreenColumns});
+    }
+    PrintAt({20, 72}, kPageColor);
+    print();
+    return pc.display.cells;
+  };
+  const std::pair<std::string, const char*> cases[] = {{Repeated("x{Enter}", 5) + "12", "? 12    "},
+                                                       {Repeated("9", 200) + "{Esc}", "?       "},
+                                                       {"12345.67", "12345.67"},
+                                                       {"1099511627776", "1099511\xAF"}};
+  for (const auto& [keys, shown] : cases) {
+    EXPECT_TRUE(screen_after([&] { Print(shown); }) == screen_after([&] {
+                  pc.Start([] { PromptedNumber(8); });
+                  pc.Type(keys + "{Enter}");
+                }))
+        << Screen();
+  }
 }
 
 TEST_F(Console, ShapesAreClippedWithoutMovingAPixel) {

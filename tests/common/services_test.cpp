@@ -123,7 +123,7 @@ TEST_F(Services, BreakWaitsForABlockingReadAndThenEndsTheProgram) {
   EXPECT_TRUE(pc.HasEnded());
 
   pc.is_console_redirected = true;
-  pc.Start([] { WholeLineInput("line>"); });
+  pc.Start([] { WholeLineInput(20, "line>"); });
   pc.Type("{Ctrl+C}");
   EXPECT_TRUE(pc.HasEnded());
   EXPECT_THAT(Screen(), HasSubstr("line>*Break*"));

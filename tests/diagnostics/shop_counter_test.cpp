@@ -114,6 +114,15 @@ TEST_F(Launcher, AShortFileIsUsedAsFarAsItGoes) {
   EXPECT_EQ(File("MENU.DAT"), short_file);
 }
 
+TEST_F(Launcher, NothingOfAnOldTextShowsBehindTheNew) {
+  File("MENU.DAT") = Repeated("\"\"\r\n", 23) + Repeated("old ", 10);
+  Open(kLauncher + "{F2}title");
+  EXPECT_EQ(pc.Read(21, 2, 78), ">title");
+  pc.Type("{Enter}{Up}{Right}{Enter}{Left}{Enter}dir");
+  EXPECT_EQ(pc.Read(5, 54, 23), ">dir");
+  EXPECT_THAT(Screen(), Not(HasSubstr("old")));
+}
+
 using DosCommandMenu = FakePcTest;
 
 TEST_F(DosCommandMenu, JoinsTheSwitchToTheCommandWord) {

@@ -55,6 +55,17 @@ void FillCells(int first_cell, int count, char glyph, uint8_t attribute) {
             fake::FakeDisplay::Cell{glyph, attribute});
 }
 
+void SaveCells(std::span<uint16_t> cells) {
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const auto [glyph, attribute] = Display().CellAt(i);
+    cells[i] = Word(attribute, glyph);
+  }
+}
+
+void RestoreCells(std::span<const uint16_t> cells) {
+  for (size_t i = 0; i < cells.size(); ++i) FillCells(i, 1, Low(cells[i]), High(cells[i]));
+}
+
 void ScrollUp(int top_row, int bottom_row, uint8_t attribute) {
   auto* const top = &Display().CellAt(top_row * Columns());
   auto* const end = &Display().CellAt((bottom_row + 1) * Columns() - 1) + 1;

@@ -11,6 +11,8 @@ namespace fake {
 // Every access is checked: on a real adapter one out of bounds would go unnoticed.
 struct FakeDisplay {
   struct Cell {
+    bool operator==(const Cell&) const = default;
+
     char glyph = ' ';
     uint8_t attribute = 0x07;
   };

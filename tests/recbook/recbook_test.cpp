@@ -50,6 +50,19 @@ TEST_F(Recbook, AnEditedFieldIsOnTheDiskAtOnce) {
   EXPECT_FALSE(pc.disk.HasOpenFiles());
 }
 
+TEST_F(Recbook, EscOnAnEmptyLineKeepsAFieldAndEnterClearsIt) {
+  StartWith(Book({"Johanna Smith"}));
+  pc.Type(kEdit + "{Enter 2}");
+  const std::string before = Screen();
+  pc.Type("{Enter}Bob");
+  EXPECT_EQ(pc.Read(4, 29, 22), "? Bob");
+  pc.Type(",x{Enter}slip{Esc}{Esc}");
+  EXPECT_EQ(Screen(), before);
+  EXPECT_EQ(Stock(), Book({"Johanna Smith"}));
+  pc.Type("{Enter 2}");
+  EXPECT_EQ(Stock(), Book({""}));
+}
+
 TEST_F(Recbook, AnEmptyBookIsNoErrorAndNeverGrowsByADeletion) {
   StartRecbook();
   for (const std::string& item : {kScroll, kGoto, kEdit, kDeleteOne + "{Esc}"}) {
