@@ -124,7 +124,7 @@ void MeasureSavers(Operator& pc) {
   }
   pc.Type("{Esc}");
   Report("Savers: one cycle of the slowest", longest_cycle, "ms");
-  Report("Savers: from seeing Esc to the menu", longest_return, "ms", AtMost(longest_cycle));
+  Report("Savers: from seeing Esc to the menu", longest_return, "ms", AtMost(200));
 }
 
 void ReportCensus(const std::string& name, const Census& census, int most_kilobytes) {
@@ -143,7 +143,7 @@ void MeasureDiagnostics(double screen_limit) {
 
   // The paths that go deepest: typed lines, number conversions and saves.
   pc.Type(kCalculator + std::string(kSampleEstimate) +
-          "{Tab} pc{Enter}1{Enter}1{Enter}y{Enter}{Esc}");
+          "{Tab} pc{Enter}1{Enter}1{Enter}y{Enter}{Esc 2}");
   pc.Type(kLauncher + "{Up}{Right}{Enter}{Enter}x{Enter}{Right}{Enter}{Esc}" + kColorChart +
           "{Esc}");
   pc.Type(kClock + " " + kCommands + "{Enter}{Enter}");

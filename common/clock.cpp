@@ -6,8 +6,26 @@
 using platform::HundredthsSinceMidnight;
 using platform::kHundredthsPerDay;
 
+namespace {
+
+Date DayAfter(Date date) {
+  if (date.day < DaysInMonth(date.year, date.month)) return {date.year, date.month, date.day + 1};
+  return date.month < 12 ? Date{date.year, date.month + 1, 1} : Date{date.year + 1, 1, 1};
+}
+
+}  // namespace
+
+Date Today() {
+  Date date = platform::DosDate();
+  for (int days = HundredthsSinceMidnight() / kHundredthsPerDay; days > 0; --days) {
+    date = DayAfter(date);
+  }
+  return date;
+}
+
 TimeOfDay Now() {
-  const int seconds = std::min(HundredthsSinceMidnight() + 50, kHundredthsPerDay - 1) / 100;
+  const int hundredths = HundredthsSinceMidnight() % kHundredthsPerDay;
+  const int seconds = std::min(hundredths + 50, kHundredthsPerDay - 1) / 100;
   return {.hour = seconds / 3600, .minute = seconds / 60 % 60, .second = seconds % 60};
 }
 

@@ -4,13 +4,23 @@
 #include "platform/clock.h"
 
 using platform::Date;
-using platform::Today;
 
 struct TimeOfDay {
   int hour;
   int minute;
   int second;
 };
+
+constexpr bool IsLeapYear(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+constexpr int DaysInMonth(int year, int month) {
+  if (month == 2) return IsLeapYear(year) ? 29 : 28;
+  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+Date Today();
 
 // To the nearest second, but never past 23:59:59.
 TimeOfDay Now();

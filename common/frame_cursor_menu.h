@@ -42,8 +42,6 @@ class FrameCursorMenu {
   // Draws the frame and the labels.
   void Show() const;
 
-  void PrintLabels() const;
-
   // Moves the frame if `key` is an arrow, wrapping at the grid's edges. False for any other key.
   bool Move(KeyCode key);
 
@@ -55,6 +53,7 @@ class FrameCursorMenu {
 
  private:
   void PrintFrame(std::string_view glyphs) const;
+  void PrintLabels() const;
 
   Grid grid_;
   TextColor frame_color_;

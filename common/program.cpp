@@ -26,6 +26,7 @@ void PrepareLastWords() {
   if (!platform::IsConsoleRedirected()) {
     PrintLine();
     Print("Hit any key to return to system");
+    ShowCursor();
     constexpr int kPauseHundredths = 25;
     for (const Stopwatch pause; pause.Hundredths() < kPauseHundredths;) DiscardKeys();
     AwaitKey();
@@ -51,16 +52,20 @@ void ExitToDos() {
   platform::Exit();
 }
 
+void HoldErrorMessage(int beeps) {
+  StopSound();
+  for (; beeps > 0; --beeps) Beep();
+  DiscardKeys();  // they were typed for an operation that has failed
+  Wait(2);
+  PollKey();
+}
+
 void AnnounceError(ErrorNumber error, ScreenPosition where, int width) {
   constexpr TextColor kErrorColor{15, 4};
   const TextColor previous = CurrentColor();
   PrintAt(where, kErrorColor, Blanks(width));
   PrintAt(where, ' ', ErrorText(error), previous);
-  StopSound();
-  Beep();
-  DiscardKeys();  // they were typed for an operation that has failed
-  Wait(2);
-  PollKey();
+  HoldErrorMessage(1);
 }
 
 void UntrappedErrorReport(ErrorNumber error, const void* where) {
@@ -79,4 +84,9 @@ void Break() {
 
 void ObeyBreakRequest() {
   if (platform::IsBreakRequested()) Break();
+}
+
+void ObeyBreakOrControlC() {
+  if (platform::TakeControlC()) Break();
+  ObeyBreakRequest();
 }

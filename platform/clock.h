@@ -13,7 +13,8 @@ struct Date {
 
 constexpr int kHundredthsPerDay = 24 * 60 * 60 * 100;
 
-Date Today();
+// DOSBox never turns the day: its date stays, and its time runs on past 24 hours.
+Date DosDate();
 int HundredthsSinceMidnight();
 
 }  // namespace platform

@@ -53,6 +53,9 @@ void EnableInterrupts();
 
 }  // extern "C"
 
+// True if DOS has met a critical error since this was last asked. The call itself need not say so.
+bool TakeCriticalError();
+
 // The address under which DOS, the BIOS or a driver finds a buffer of ours.
 FarPointer FarAddressOf(std::span<uint8_t> buffer);
 

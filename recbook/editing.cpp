@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/keyboard.h"
 #include "common/line_editor.h"
+#include "common/program.h"
 #include "common/shell.h"
 #include "recbook/database.h"
 #include "recbook/layout.h"
@@ -58,6 +59,7 @@ void DeleteRecordFile(const RecordFile& records) {
   records.RequireWritable();  // or the interpreter would meet the fault, with a prompt of its own
   ShowStatus("Deleteing All Database Records !");
   Wait(1);
+  ObeyBreakOrControlC();
   ShellCommandAtHome(Join("del ", records.Name()));
   // The interpreter never tells us how it fared.
   if (FileExists(records.Name())) Raise(ErrorNumber::kPathFileAccessError);

@@ -1,7 +1,7 @@
 #include "common/keyboard.h"
 #include "common/line_editor.h"
 #include "common/printer.h"
-#include "common/sound.h"
+#include "common/program.h"
 #include "recbook/database.h"
 #include "recbook/layout.h"
 
@@ -24,10 +24,9 @@ void SendInvoiceReport(const Database& db, int number, int lines_after_heading) 
 
 void HandlePrinterError(ErrorNumber error) {
   constexpr int kLineValue = 2435;
-  for (int i = 0; i < 3; ++i) Beep();
   ShowStatus("Printer not ready or not on LPT1, Error:");
   Print(static_cast<int>(error), "Line ", kLineValue);
-  Wait(2);
+  HoldErrorMessage(3);
 }
 
 // Prints the record in the buffer. False if the printer failed; the user has been told.

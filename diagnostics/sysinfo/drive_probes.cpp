@@ -16,10 +16,35 @@ std::optional<Registers> AskFloppyParameters(uint16_t unit) {
 // BIOSes disagree on the number of the 2.88 MB drive.
 int NormalizeFloppyType(int type) { return type == 6 ? 5 : type; }
 
+// FreeDOS answers our Fail by trying on, and may then report success with any figures.
+std::optional<Registers> CallUnlessDriveFails(const Registers& in) {
+  platform::TakeCriticalError();
+  const Registers out = CallInterrupt(kDos, in);
+  return platform::TakeCriticalError() ? std::nullopt : std::optional(out);
+}
+
+void SetTransferArea(FarPointer area) {
+  CallInterrupt(kDos, {.ax = 0x1A00, .dx = area.offset, .ds = area.segment});
+}
+
+// What the search finds says nothing: a sound disk may be empty.
+bool IsRootReadable(char drive) {
+  std::array<uint8_t, 7> pattern = {Low(drive), ':', '\\', '*', '.', '*'};
+  std::array<uint8_t, 43> found;
+  const FarPointer name = platform::FarAddressOf(pattern);
+  const Registers old_area = CallInterrupt(kDos, {.ax = 0x2F00});
+  SetTransferArea(platform::FarAddressOf(found));
+  const auto out = CallUnlessDriveFails({.ax = 0x4E00, .dx = name.offset, .ds = name.segment});
+  SetTransferArea(Far(old_area.es, old_area.bx));
+  return out.has_value();
+}
+
 std::optional<Registers> AskDevice(Version since, char drive, Registers in) {
   if (GetDosVersion() < since) return std::nullopt;
   in.bx = DriveNumber(drive);
-  return TryService(kDos, in);
+  in.flags = platform::kCarryFlag;
+  const std::optional<Registers> out = CallUnlessDriveFails(in);
+  return out && !out->Carry() ? out : std::nullopt;
 }
 
 }  // namespace
@@ -55,10 +80,12 @@ bool IsRemoteDrive(char drive) {
 }
 
 std::optional<DiskSpace> GetDiskFreeSpace(char drive) {
-  const Registers out = CallInterrupt(kDos, {.ax = 0x3600, .dx = DriveNumber(drive)});
-  if (out.ax == 0xFFFF) return std::nullopt;
-  const uint32_t cluster_bytes = uint32_t{out.ax} * out.cx;
-  return DiskSpace{uint64_t{cluster_bytes} * out.bx, uint64_t{cluster_bytes} * out.dx};
+  // On an unformatted partition this fails once, where counting would fail for every cluster.
+  if (!IsRootReadable(drive)) return std::nullopt;
+  const auto out = CallUnlessDriveFails({.ax = 0x3600, .dx = DriveNumber(drive)});
+  if (!out || out->ax == 0xFFFF) return std::nullopt;
+  const uint32_t cluster_bytes = uint32_t{out->ax} * out->cx;
+  return DiskSpace{uint64_t{cluster_bytes} * out->bx, uint64_t{cluster_bytes} * out->dx};
 }
 
 std::optional<DiskGeometry> GetDiskGeometry(char drive) {

@@ -51,8 +51,9 @@ int GetCmosExtendedMemory() {
 
 // Not through TryService: some memory drivers answer without clearing the carry flag.
 int GetBiosExtendedMemory() {
-  const Registers out = CallInterrupt(kSystemBios, {.ax = 0x8800});
-  return out.Carry() ? 0 : out.ax;
+  constexpr uint16_t kQuestion = 0x8800;  // comes back from a BIOS that does not know it
+  const Registers out = CallInterrupt(kSystemBios, {.ax = kQuestion});
+  return out.Carry() || out.ax == kQuestion ? 0 : out.ax;
 }
 
 bool IsXmsPresent() {

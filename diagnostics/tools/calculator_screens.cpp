@@ -66,6 +66,7 @@ void EditRates(Estimate& estimate) {
   const Text answer = ToCapitals(PromptedInput(kValueWidth));
   PrintAt({22, kValueColumn + 1}, answer == "Y" ? " YES" : answer == "N" ? " NO " : "");
   Wait(1);
+  PollKey();  // an Esc that ends the wait must not also leave the calculator
 }
 
 }  // namespace

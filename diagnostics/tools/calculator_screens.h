@@ -10,7 +10,7 @@ void CalculatorInfoScreen();
 // Shows the markup and the tax rate, and lets the user change them. False if left with Esc.
 bool CalculatorConfigScreen(Estimate& estimate);
 
-// Prints the amounts of menu one, and the totals of all.
-void EstimatePrintout(const Estimate& estimate);
+// Prints the values of one menu, and the totals of both.
+void EstimatePrintout(const Estimate& estimate, CalculatorMenu menu);
 
 }  // namespace diagnostics

@@ -124,6 +124,7 @@ void ChimingClock() {
     chimes.Follow(now);
     chimes.SecondTick();
   } while (PollKey() == KeyCode::kNone);
+  StopSound();  // or the next tone would wait for the rest of a chime
 }
 
 }  // namespace diagnostics

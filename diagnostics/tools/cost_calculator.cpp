@@ -36,8 +36,6 @@ constexpr Picture kGrid =
 ╚══════════════════════════════════════════════════════════════════════════════╝
 )"_picture;
 
-enum Menu { kCalculatorMenuOne, kCalculatorMenuTwo };
-
 constexpr std::array kTitles = {
     R"(  Kestrel Ambers Networks Computer Price System\Upgrade Calculator  555-0147  )",
     R"(  Computer Calculator Menu Two : For Systems\Service Call K.A.N.    555-0147  )",
@@ -60,17 +58,17 @@ class Calculator {
   }
 
  private:
-  int FirstItem() const { return active_menu_ * kItemsPerMenu + 1; }
-  int LastItem() const { return FirstItem() + kItemsPerMenu - 1; }
+  int FirstItem() const { return FirstItemOf(active_menu_); }
+  int LastItem() const { return LastItemOf(active_menu_); }
   int& Entry() { return entries_[active_menu_]; }
   int ItemAt(int distance) { return WrapAround(Entry() + distance, FirstItem(), LastItem()); }
 
-  void StartCalculatorMenu(Menu menu) {
+  void StartCalculatorMenu(CalculatorMenu menu) {
     entries_ = {1, kItemsPerMenu + 1};
     DrawCalculatorMenu(menu);
   }
 
-  void DrawCalculatorMenu(Menu menu) {
+  void DrawCalculatorMenu(CalculatorMenu menu) {
     active_menu_ = menu;
     SetColor(kPageColor);
     PrintPicture({1, 1}, kGrid);
@@ -130,16 +128,13 @@ class Calculator {
       case CostItemKind::kToMenuTwo: return StartCalculatorMenu(kCalculatorMenuTwo);
       case CostItemKind::kToMenuOne: return GoBack();
       case CostItemKind::kConfigure: return Configure();
-      case CostItemKind::kMarkup: return AskFor(estimate_.markup);
-      case CostItemKind::kSalesTaxRate: return AskFor(estimate_.sales_tax_rate);
-      case CostItemKind::kUnitCount: return AskFor(estimate_.unit_count);
-      default: return AskFor(estimate_.amounts[Entry() - 1]);
+      default: return AskForValue();
     }
   }
 
-  void AskFor(float& value) {
+  void AskForValue() {
     MoveCursor(PlaceOf(Entry()).Amount());
-    value = PromptedNumber(kAmountWidth);
+    estimate_.ValueOf(Entry()) = PromptedNumber(kAmountWidth);
   }
 
   void Configure() {
@@ -155,7 +150,7 @@ class Calculator {
   }
 
   void PrintEstimate() {
-    Attempt([&] { EstimatePrintout(estimate_); });
+    Attempt([&] { EstimatePrintout(estimate_, active_menu_); });
     Redraw();
   }
 
@@ -187,7 +182,7 @@ class Calculator {
   }
 
   Estimate estimate_;
-  Menu active_menu_ = kCalculatorMenuOne;
+  CalculatorMenu active_menu_ = kCalculatorMenuOne;
   std::array<int, 2> entries_ = {};
   bool is_finished_ = false;
 };

@@ -92,11 +92,7 @@ void DosCommandMenu() {
   FrameCursorMenu cursor(kGrid, {4, 7}, print_label);
   for (;;) {
     DrawScreen();
-    if (cursor.Cell() == 0) {
-      cursor.Show();
-    } else {
-      cursor.PrintLabels();  // the marker comes back with the next arrow key
-    }
+    cursor.Show();
     if (!ChooseCommand(cursor)) return;
     if (IsChoiceWithdrawn()) {
       cursor.GoHome();

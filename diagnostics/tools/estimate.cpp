@@ -102,6 +102,15 @@ constexpr std::array<CostItem, kCostItems> kCostItemTable = {{
 
 const CostItem& CostItemOf(int number) { return kCostItemTable[number - 1]; }
 
+const float& Estimate::ValueOf(int number) const {
+  switch (CostItemOf(number).kind) {
+    case kMarkup: return markup;
+    case kSalesTaxRate: return sales_tax_rate;
+    case kUnitCount: return unit_count;
+    default: return amounts[number - 1];
+  }
+}
+
 EstimateTotals ComputeTotals(const Estimate& estimate) {
   float parts = 0;
   float labor = 0;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "common/console.h"
 
@@ -12,6 +13,11 @@ namespace diagnostics {
 constexpr int kItemsPerColumn = 17;
 constexpr int kItemsPerMenu = 45;
 constexpr int kCostItems = 2 * kItemsPerMenu;
+
+enum CalculatorMenu { kCalculatorMenuOne, kCalculatorMenuTwo };
+
+constexpr int FirstItemOf(CalculatorMenu menu) { return menu * kItemsPerMenu + 1; }
+constexpr int LastItemOf(CalculatorMenu menu) { return FirstItemOf(menu) + kItemsPerMenu - 1; }
 
 enum class CostItemKind : uint8_t {
   // These hold an amount. Parts and the discount are for one machine, labour is for all.
@@ -23,6 +29,7 @@ enum class CostItemKind : uint8_t {
   kSalesTaxRate,
   kUnitCount,
 
+  // These only lead elsewhere.
   kToMenuOne,
   kToMenuTwo,
   kConfigure,
@@ -31,9 +38,9 @@ enum class CostItemKind : uint8_t {
 struct CostItem {
   static constexpr int kLabelOffset = 3;
 
-  const char* HighlightLabel() const {
-    return respelled != nullptr ? respelled : text + kLabelOffset;
-  }
+  const char* Label() const { return text + kLabelOffset; }
+  const char* HighlightLabel() const { return respelled != nullptr ? respelled : Label(); }
+  bool HasValue() const { return kind < CostItemKind::kToMenuOne; }
 
   const char* text;  // the number, a marker and the label
   CostItemKind kind;
@@ -41,6 +48,10 @@ struct CostItem {
 };
 
 struct Estimate {
+  // What the item stands for: its amount, a rate or the count of units.
+  const float& ValueOf(int number) const;
+  float& ValueOf(int number) { return const_cast<float&>(std::as_const(*this).ValueOf(number)); }
+
   std::array<float, kCostItems> amounts = {};
   float markup = 1.15F;
   float sales_tax_rate = 0.075F;

@@ -10,15 +10,6 @@ inline constexpr std::array kMonthNames = {"JANUARY",   "FEBRUARY", "MARCH",    
                                            "MAY",       "JUNE",     "JULY",     "AUGUST",
                                            "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 
-constexpr bool IsLeapYear(int year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-constexpr int DaysInMonth(int year, int month) {
-  if (month == 2) return IsLeapYear(year) ? 29 : 28;
-  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
-
 // 0 is Sunday. Zeller's congruence, in which January and February end the year before.
 constexpr int DayOfWeek(Date date) {
   const int year = date.month <= 2 ? date.year - 1 : date.year;

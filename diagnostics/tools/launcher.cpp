@@ -169,12 +169,8 @@ void Launcher(LauncherMenu& launcher) {
   FrameCursorMenu cursor(kChoiceGrid, kLauncherStyle.cursor_color, print_name);
   for (Next next = Next::kRestart; next != Next::kLeave; next = ObeyUser(cursor, launcher)) {
     DrawScreen(kLauncherStyle, launcher.title);
-    if (next == Next::kRestart) {
-      cursor.GoHome();
-      cursor.Show();
-    } else {
-      cursor.PrintLabels();  // the frame comes back with the next arrow key
-    }
+    if (next == Next::kRestart) cursor.GoHome();
+    cursor.Show();
   }
   ShellCommand("cls");
 }

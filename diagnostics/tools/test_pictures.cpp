@@ -67,6 +67,7 @@ void PauseBetweenPictures(const ColorBars& bars) {
   for (volatile float turn = 1; turn <= scan_delay_count;) turn = turn + 1;
 }
 
+// Asked before the screen is cleared for the next picture, so that a pause has one to show.
 bool IsPauseAskedFor() { return PollKey() == KeyCode::kEscape; }
 
 bool IsScanResumed() { return AwaitOneOf({KeyCode::kEnter, KeyCode::kEscape}) == KeyCode::kEnter; }
@@ -76,9 +77,9 @@ void ScanPalette(ColorBars& bars, bool random_scan_flag) {
   for (;;) {
     StartPicture();
     for (int base = random_scan_flag ? bars.random.OneTo(249) : 1; base <= 250; base += 5) {
-      if (IsPauseAskedFor() && !IsScanResumed()) return;
       DrawScanPicture(bars, base, 192, "Colors:");
       PauseBetweenPictures(bars);
+      if (IsPauseAskedFor() && !IsScanResumed()) return;
       if (restarts_at_once) break;
     }
   }
@@ -126,12 +127,12 @@ void TextModeScan(ColorBars& bars) {
   for (;;) {
     if (is_vertical) ScreenReset();
     for (int base = is_vertical ? 1 : 0; base <= 15; base += is_vertical ? 4 : 5) {
+      is_vertical ? DrawTextBars(base) : DrawTextBands(base);
+      PauseBetweenPictures(bars);
       if (IsPauseAskedFor()) {
         if (!IsScanResumed()) return;
         break;
       }
-      is_vertical ? DrawTextBars(base) : DrawTextBands(base);
-      PauseBetweenPictures(bars);
     }
   }
 }

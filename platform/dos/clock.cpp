@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Date Today() {
+Date DosDate() {
   const Registers out = CallInterrupt(kDos, {.ax = 0x2A00});
   return {.year = out.cx, .month = High(out.dx), .day = Low(out.dx)};
 }

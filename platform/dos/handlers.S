@@ -21,12 +21,16 @@ OverflowHandler:
         sti
         calll   *%eax
 
-// The BIOS raises interrupt 1Bh for Ctrl+Break. DOS's own Ctrl+C interrupt is ignored.
+// For Ctrl+Break the BIOS sets a flag, which FreeDOS would act on, and raises interrupt 1Bh.
+// DOS's own Ctrl+C interrupt is ignored.
         .globl BreakHandler, IgnoreHandler
 BreakHandler:
         pushw   %ds
         movw    %cs:data_segment, %ds
         movb    $1, break_requested
+        pushw   $0x40
+        popw    %ds
+        andb    $0x7F, 0x71
         popw    %ds
 IgnoreHandler:
         iretw

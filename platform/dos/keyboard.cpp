@@ -20,6 +20,16 @@ bool IsKeyWaiting() { return !CallKeyboard(0x01).Zero(); }
 
 uint16_t TakeKeyWord() { return CallKeyboard(0x00).ax; }
 
+bool TakeControlC() {
+  constexpr int kControlC = 3;
+  constexpr int kLeftByControlBreak = 0;  // DOS looks past it
+  for (bool found = false;; TakeKeyWord()) {
+    const Registers next = CallKeyboard(0x01);
+    if (next.Zero() || (Low(next.ax) != kControlC && next.ax != kLeftByControlBreak)) return found;
+    found |= Low(next.ax) == kControlC;
+  }
+}
+
 bool IsBreakRequested() { return break_requested; }
 
 }  // namespace platform

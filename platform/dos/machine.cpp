@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/dos/internal.h"
 
@@ -8,6 +9,8 @@ namespace platform {
 
 static_assert(offsetof(Registers, flags) == 16, "gateway.S knows this layout");
 static_assert(offsetof(CriticalError, extended_code) == 4, "handlers.S knows this layout");
+
+bool TakeCriticalError() { return std::exchange(critical_error.happened, false); }
 
 FarPointer FarAddressOf(std::span<uint8_t> buffer) {
   return Far(DataSegment(), OffsetOf(buffer.data()));

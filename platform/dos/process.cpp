@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/dos/internal.h"
+#include "platform/keyboard.h"
 
 namespace platform {
 
@@ -42,6 +43,7 @@ void TakeMachine() {
 void GiveBackMachine() {
   GiveBackTimer();
   for (size_t i = 0; i < kHooks.size(); ++i) SetVector(kHooks[i].number, previous_vectors[i]);
+  TakeControlC();  // with its check on again, DOS would end us at the very next call
   CallInterrupt(kDos, {.ax = 0x3301, .dx = previous_break_checking});
 }
 

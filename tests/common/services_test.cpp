@@ -56,6 +56,15 @@ TEST_F(Services, TheTimeRoundsButNeverReachesHour24) {
   EXPECT_STREQ(DateText().c_str(), "02-04-2001");
 }
 
+TEST_F(Services, WholeDaysAreCarriedIntoTheDate) {
+  pc.stuck_day = 2027y / 12 / 31;
+  for (const auto& [time, text] : {std::pair(24h + 19s, "01-01-2028 00:00:19"),
+                                   {61 * 24h + 13h + 0s, "03-01-2028 13:00:00"}}) {
+    pc.SetClock(*pc.stuck_day, time);
+    EXPECT_STREQ(Join(DateText(), ' ', TimeText()).c_str(), text);
+  }
+}
+
 TEST_F(Services, TunesHaveTheirPitchesAndLengths) {
   MusicPlayer player;
   const auto start = pc.now;
@@ -118,6 +127,7 @@ TEST_F(Services, BreakWaitsForABlockingReadAndThenEndsTheProgram) {
   pc.Type("ab");  // the second key falls into the pause, and is dropped
   pc.Pass(1s);
   EXPECT_THAT(Screen(), HasSubstr("polled *Break*\n\nHit any key to return to system"));
+  EXPECT_EQ(pc.display.cursor.column, 31);
   EXPECT_FALSE(pc.HasEnded());
   pc.Type("x");
   EXPECT_TRUE(pc.HasEnded());

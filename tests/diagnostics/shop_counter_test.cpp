@@ -1,3 +1,4 @@
+#include "common/code_page.h"
 #include "tests/fake_pc/fixture.h"
 
 namespace test {
@@ -54,14 +55,14 @@ TEST_F(Calculator, TheHighlightShowsOnAMonochromeScreen) {
 TEST_F(Calculator, TypedRatesLastUntilANewEstimate) {
   pc.Type("{Enter}100{Enter}c{Enter}2{Enter}.5{Enter}y{Enter}");
   EXPECT_EQ(pc.Read(22, 73, 4), " YES");
-  pc.Pass(1100ms);
+  pc.Type("{Esc}");  // only ends the wait
   pc.Type("c{Esc}{Up 11}{Enter}");
   EXPECT_EQ(Totals(), "   200.00   100.00     0.00   100.00   300.00");
   pc.Type("{Tab}{Tab}c");
   EXPECT_EQ(pc.Read(4, 72, 6) + pc.Read(6, 72, 6), " 1.15 .075");
 }
 
-TEST_F(Calculator, APrinterFaultLosesNothingAndBothMenusPrintTheSame) {
+TEST_F(Calculator, APrinterFaultLosesNothingAndEachMenuPrintsItsOwnForm) {
   pc.Type(kSampleEstimate);
   pc.printer_status = 0x20;
   pc.Type("p");
@@ -69,10 +70,16 @@ TEST_F(Calculator, APrinterFaultLosesNothingAndBothMenusPrintTheSame) {
   pc.Pass(2100ms);
   pc.printer_status = 0x90;
   pc.Type("P");
-  const std::string from_menu_one = std::exchange(pc.printed, "");
-  EXPECT_THAT(from_menu_one, HasSubstr("Total Price    309.61"));
+  EXPECT_THAT(std::exchange(pc.printed, ""), HasSubstr("Total Price    309.61"));
   pc.Type("{Up 11}{Enter}p");
-  EXPECT_EQ(pc.printed, from_menu_one);
+  for (const std::string_view line :
+       {u"║ Cache Ram  :    0       ║ Joystick    :    0       ║                         ║"_pc,
+        u"║ Pipeline   :    0       ║ Light Pen   :    0       ║ Markup PC :    1.15     ║"_pc,
+        u"║ Switch Box :    0       ║ Net Cable   :    0       ║ # Of Units:    2        ║"_pc,
+        u"║ Cmos Batt  :    0       ║ Record CDROM:    0       ║ Discount  :    5        ║"_pc,
+        u"║ Hareware   :    0       ║ Special Obj :    0       ║ Total Price    309.61   ║"_pc}) {
+    EXPECT_THAT(pc.printed, HasSubstr(std::string(line) + "\r\n"));
+  }
 }
 
 TEST_F(Calculator, HugeNumbersAreRefusedOrShownInFull) {
@@ -103,6 +110,7 @@ TEST_F(Launcher, SavesAll43TextsWithoutQuotes) {
                                   "\"My title\"\r\n");
   pc.Type("{Down}{Left}{Enter}");
   EXPECT_EQ(LastCommand(), " edit x");
+  EXPECT_EQ(pc.Read(5, 28, 10), "║Edit, now");  // the cursor is where the next Enter acts
 }
 
 TEST_F(Launcher, AShortFileIsUsedAsFarAsItGoes) {
@@ -137,7 +145,9 @@ TEST_F(DosCommandMenu, JoinsTheSwitchToTheCommandWord) {
     Open(kCommands + moves + "{Enter}" + typed + "{Enter}");
     EXPECT_EQ(LastCommand(), command);
   }
-  pc.Type(" {Down}{Right}");
+  pc.Type(" ");
+  EXPECT_EQ(pc.Read(17, 65, 10), "► Menu   ◄");
+  pc.Type("{Down}{Right}");
   pc.Pass(5s);
   EXPECT_EQ(pc.Read(4, 5, 10) + pc.Read(20, 58, 17), "► APPEND ◄12-20-1995  10:20");
 }

@@ -115,6 +115,7 @@ TEST_F(SystemInformation, A286WithXms) {
 TEST_F(SystemInformation, A386WithAMemoryManager) {
   InstallXms();
   Open(kMemory);
+  EXPECT_EQ(pc.Read(12, 32, 8), "0K");  // interrupt 15h has returned untouched
   EXPECT_EQ(pc.Read(21, 35), "Unknown or 386 Memory Manager not installed!");
 
   machine.Poke(Far(0x40, 0x7B), "\x20");
@@ -233,6 +234,25 @@ TEST_F(SystemInformation, ADriveListOfSeveralPages) {
   EXPECT_EQ(pc.Read(13, 71), " 4,194M");
   pc.Type(" ");
   EXPECT_THAT(Screen(), HasSubstr(kTitle));
+}
+
+TEST_F(SystemInformation, ADriveThatRaisesACriticalErrorHasNoSizes) {
+  // C: is sound but empty, D: is unformatted, and E: has a bad sector in its allocation table.
+  std::string counted;
+  machine.Answer(kDos, 0x0E, {.ax = 5});
+  machine.Answer(kDos, 0x4408, {.ax = 1});
+  machine.Serve(kDos, 0x4E, [&](Registers& r) {
+    machine.has_critical_error = machine.Buffer(r.ds)[0] == 'D';
+    r = {.ax = 18, .flags = kCarryFlag};
+  });
+  machine.Serve(kDos, 0x36, [&](Registers& r) {
+    counted += static_cast<char>('@' + r.dx);
+    machine.has_critical_error = counted.back() != 'C';
+    r = {.ax = 4, .bx = 1000, .cx = 512, .dx = 1000};
+  });
+  Open(kDrives);
+  EXPECT_EQ(Column(5, 9, 11, 2) + Column(76, 9, 11), "C:|D:|E:2M||");
+  EXPECT_EQ(counted, "CE");
 }
 
 }  // namespace

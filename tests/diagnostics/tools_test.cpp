@@ -17,7 +17,7 @@ TEST(Gregorian, AgreesWithTheHostCalendar) {
     const Date first = {static_cast<int>(month.year()), static_cast<int>(unsigned{month.month()}),
                         1};
     ASSERT_EQ(diagnostics::DayOfWeek(first), weekday(month / 1).c_encoding());
-    ASSERT_EQ(diagnostics::DaysInMonth(first.year, first.month), unsigned{(month / last).day()});
+    ASSERT_EQ(DaysInMonth(first.year, first.month), unsigned{(month / last).day()});
   }
 }
 
@@ -78,6 +78,8 @@ TEST_F(Tools, TheClockGoesOnDrawingThroughTheMidnightChime) {
             "03-01-2028                WEDNESDAY, MARCH 01, 2028                00:00:03");
   EXPECT_EQ(pc.Read(11, 2, 78),
             "  ██    ██  ██    ██    ██    ██    ██  ██    ██    ██    ██    ██        ██");
+  pc.Type(" ");
+  EXPECT_EQ(pc.PendingNotes(), 0);
 }
 
 TEST_F(Tools, TheBenchmarkMeasuresSavesAndClears) {
@@ -151,6 +153,8 @@ TEST_F(Tools, TheScansStepWrapAndPause) {
   EXPECT_EQ(pc.display.PixelAt(0, 0), paused_at + 5);
   pc.Type("{Esc}");
   EXPECT_THAT(pc.Read(21), HasSubstr("Vertical"));
+  pc.Type(Choose(0, 2) + "{Esc}");
+  EXPECT_THAT(pc.Read(13), HasSubstr("Colors:"));  // the random scan clears for every picture
 }
 
 }  // namespace

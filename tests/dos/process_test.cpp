@@ -68,6 +68,26 @@ TEST_F(Process, FaultsBecomeNumberedErrors) {
   }
 }
 
+TEST_F(Process, APendingBreakKeyDoesNotReachDos) {
+  for (const char* key : {"{Alt+B}", "{Alt+C}"}) {
+    StartDiagnostics({"faults"});
+    TypeAndWaitFor(key + kDatabase, book_menu::kTitle);
+  }
+}
+
+TEST_F(Process, ADriveThatCannotBeSearchedIsListedWithoutSizes) {
+  StartDiagnostics({"faults"});
+  const TextScreen screen = TypeAndWaitFor("{Alt+U}" + kDrives, "Z:      Fixed Disk");
+  EXPECT_THAT(screen.Text(), testing::ContainsRegex("C: +Fixed Disk +[0-9,]+M"));
+  EXPECT_THAT(screen.Text(), HasSubstr("D:      Fixed Disk\n"));
+}
+
+TEST_F(Process, TheClockGoesOnPastMidnight) {
+  StartDiagnostics({"faults"});
+  const std::string date = TypeAndWaitFor(kClock, "DAY, ").Read(22, 3, 10);
+  EXPECT_NE(TypeAndWaitFor(" {Alt+M}" + kClock, "00:00:0").Read(22, 3, 10), date);
+}
+
 // For how many seconds each semitone sounds, counted from the A of 440 Hz.
 std::map<int, double> SemitonesIn(const std::string& recording) {
   constexpr double kRate = 44100;

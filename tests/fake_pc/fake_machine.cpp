@@ -122,6 +122,7 @@ void ReadFar(FarPointer from, void* to, int size) {
   }
 }
 
+bool TakeCriticalError() { return std::exchange(Machine().has_critical_error, false); }
 FarPointer FarAddressOf(std::span<uint8_t> buffer) { return Machine().Expose(buffer); }
 uint8_t InPort(int port) { return Machine().In(port); }
 void OutPort(int port, int byte) { Machine().Out(port, Low(byte)); }

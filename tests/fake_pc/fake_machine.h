@@ -57,6 +57,7 @@ class FakeMachine {
   FakeProcessor processor;
   std::map<int, uint8_t> ports;  // those that keep what is written; the others read FFh
   std::map<int, uint8_t> cmos;
+  bool has_critical_error = false;
   bool are_interrupts_enabled = true;
   int64_t timer_counts = 0;  // since channel 2 was loaded
 

@@ -165,19 +165,24 @@ uint16_t TakeKeyWord() {
   return word;
 }
 
+bool TakeControlC() {
+  bool found = false;
+  for (; !Pc().key_words.empty() && Low(Pc().key_words.front()) == 3; TakeKeyWord()) found = true;
+  return found;
+}
+
 int PendingNotes() { return Pc().PendingNotes(); }
 void QueueNote(Note note) { Pc().QueueNote(note); }
 void Silence() { Pc().Silence(); }
 
-Date Today() {
-  const std::chrono::year_month_day date(floor<std::chrono::days>(Pc().now));
+Date DosDate() {
+  const std::chrono::year_month_day date(Pc().Day());
   return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
 int HundredthsSinceMidnight() {
-  return static_cast<int>((Pc().now - floor<std::chrono::days>(Pc().now)) /
-                          std::chrono::milliseconds(10));
+  return static_cast<int>((Pc().now - Pc().Day()) / std::chrono::milliseconds(10));
 }
 
 uint8_t SendToPrinter(char byte) {

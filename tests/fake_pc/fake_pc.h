@@ -56,6 +56,8 @@ class FakePc {
   FakeDisplay display;
   FakeMachine machine;
 
+  std::optional<std::chrono::sys_days> stuck_day;  // the date of a DOS that never turns the day
+
   std::deque<uint16_t> key_words;
   bool is_break_requested = false;
   std::function<void(uint16_t)> on_key_taken = [](uint16_t) {};
@@ -77,6 +79,7 @@ class FakePc {
   bool Poll();
   int PendingNotes();
   void QueueNote(platform::Note note);
+  std::chrono::sys_days Day() const { return stuck_day.value_or(floor<std::chrono::days>(now)); }
   void Silence() { note_ends_.clear(); }
   std::chrono::sys_time<std::chrono::microseconds> now;
   const void* stack_at_last_poll = nullptr;

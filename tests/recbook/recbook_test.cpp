@@ -107,6 +107,13 @@ TEST_F(Recbook, DeleteAllAsksAndChecksTheOutcome) {
   EXPECT_THAT(Screen(), HasSubstr(kSpecialTitle));
 }
 
+TEST_F(Recbook, CtrlCStillStopsADeletionThatIsAnnounced) {
+  StartWith(Book({"a"}));
+  pc.Type(kDeleteAll + "y{Enter}{Ctrl+C}");
+  EXPECT_THAT(Screen(), HasSubstr("*Break*"));
+  EXPECT_EQ(Stock(), Book({"a"}));
+}
+
 TEST_F(Recbook, AReadOnlyBookIsRefusedBeforeAnythingIsTypedOrRun) {
   pc.disk.read_only = {"GSTOCK.DAT"};
   for (const std::string& keys : {kEnter, kEdit + "{Enter 3}", kDeleteAll + "y{Enter}"}) {
@@ -241,10 +248,11 @@ TEST_F(Recbook, ReportsArePrintedOneByOneAndOnlyThePrinterIsBlamedForItsFaults) 
   EXPECT_EQ(std::ranges::count(pc.printed, '\n'), 2 * 56);
 
   pc.printer_status = 0x20;
-  pc.Type(Choose(2) + "{Enter}");
+  pc.Type(Choose(2));
+  pc.TypeAhead("{Enter}x");
   EXPECT_EQ(Status(), "Printer not ready or not on LPT1, Error: 27 Line  2435");
   EXPECT_THAT(pc.Pitches(), ElementsAre(800, 800, 800));
-  pc.Pass(2100ms);
+  pc.Type("{Esc}");  // only dismisses the message
   pc.Type(Choose(3) + "0{Enter}1{Enter}");
   EXPECT_EQ(Status(), " Bad record number");
   pc.Pass(2100ms);
