@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 
 namespace emulator {
 namespace {
@@ -50,16 +51,12 @@ void AwaitCleanEnd(Process& dosbox, const Path& folder) {
     throw std::runtime_error("DOSBox failed:\n" + ReadBytes(folder / kLogFile));
 }
 
-void RunToEnd(const Machine& machine, const Path& folder, const Environment& environment) {
-  Process dosbox = Start(machine, folder, environment);
-  AwaitCleanEnd(dosbox, folder);
-}
-
 // From a VGA, whatever adapter the real run has.
 std::string FetchFonts() {
   const TemporaryFolder folder;
-  RunToEnd({.data_folder = folder.path(), .commands = {"fonts"}}, folder.path(),
-           {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+  Process dosbox = Start({.data_folder = folder.path(), .commands = {"fonts"}}, folder.path(),
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+  AwaitCleanEnd(dosbox, folder.path());
   return ReadBytes(folder.path() / kReportFolder / "FONTS.BIN");
 }
 
@@ -80,8 +77,11 @@ Environment WithSound(Environment environment, const Path& sound_file) {
 }  // namespace
 
 void RunInWindow(const Machine& machine) {
+  constexpr std::chrono::milliseconds kLookEvery(50);
   const TemporaryFolder folder;
-  RunToEnd(machine, folder.path(), {});
+  Process dosbox = Start(machine, folder.path(), {});
+  while (!IsAskedToEnd() && dosbox.IsRunning()) std::this_thread::sleep_for(kLookEvery);
+  if (!IsAskedToEnd()) AwaitCleanEnd(dosbox, folder.path());
 }
 
 HiddenDosBox::HiddenDosBox(const Machine& machine)

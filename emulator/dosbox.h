@@ -29,7 +29,8 @@ struct Machine {
   Path sound_file = {};
 };
 
-// In a window of the user's own display, with sound. Throws if DOSBox fails.
+// In a window of the user's own display, with sound, until it ends or we are asked to.
+// Throws if DOSBox fails.
 void RunInWindow(const Machine& machine);
 
 // DOSBox on a hidden display.

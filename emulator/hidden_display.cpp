@@ -4,14 +4,18 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <span>
 #include <stdexcept>
+
+#include "common/function_ref.h"
 
 namespace emulator {
 namespace {
@@ -53,7 +57,36 @@ std::optional<XWindowAttributes> VisibleWindow(Display* display) {
   return visible;
 }
 
+void Hold(Display* display, unsigned key, FunctionRef<void()> meanwhile) {
+  // SDL takes a key that goes down within 2 ms of coming up for auto-repeat, and drops it.
+  constexpr int kPauseMs = 4;
+  if (key != 0) XTestFakeKeyEvent(display, key, True, kPauseMs);
+  meanwhile();
+  if (key != 0) XTestFakeKeyEvent(display, key, False, CurrentTime);
+}
+
+void Strike(Display* display, KeySym keysym) {
+  // The server's keyboard has extra keys for these, which a PC's lacks.
+  const KeySym on_key = keysym == '<' ? ',' : keysym == '(' ? '9' : keysym == ')' ? '0' : keysym;
+  const unsigned key = XKeysymToKeycode(display, on_key);
+  const bool is_shifted = XkbKeycodeToKeysym(display, key, 0, 0) != keysym;
+  Hold(display, is_shifted ? XKeysymToKeycode(display, XK_Shift_L) : 0,
+       [&] { Hold(display, key, [] {}); });
+}
+
 }  // namespace
+
+// In a child, since Xlib waits for ever on a server that accepts the call and then says nothing.
+bool DoesUsersDisplayAnswer() {
+  constexpr unsigned kPatienceSeconds = 5;
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(kPatienceSeconds);
+    _exit(XOpenDisplay(nullptr) != nullptr ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
 
 HiddenDisplay::HiddenDisplay(const Path& folder) : authority_(folder / "Xauthority") {
   std::string cookie = RandomCookie();
@@ -107,26 +140,10 @@ Image HiddenDisplay::Capture() const {
   return image;
 }
 
-void HiddenDisplay::Press(Chord chord) const {
-  // The server's keyboard has extra keys for these, which a PC's lacks.
-  const KeySym on_key = chord.keysym == '<'   ? ','
-                        : chord.keysym == '(' ? '9'
-                        : chord.keysym == ')' ? '0'
-                                              : chord.keysym;
-  const unsigned key = XKeysymToKeycode(display_, on_key);
-  if (key == 0) return;
-
-  std::vector<unsigned> keys;
-  if (chord.modifier != 0) keys.push_back(XKeysymToKeycode(display_, chord.modifier));
-  if (XkbKeycodeToKeysym(display_, key, 0, 0) != chord.keysym) {
-    keys.push_back(XKeysymToKeycode(display_, XK_Shift_L));
-  }
-  keys.push_back(key);
-  // SDL takes a key that goes down within 2 ms of coming up for auto-repeat, and drops it.
-  constexpr int kPauseMs = 4;
-  for (const unsigned down : keys) XTestFakeKeyEvent(display_, down, True, kPauseMs);
-  for (; !keys.empty(); keys.pop_back())
-    XTestFakeKeyEvent(display_, keys.back(), False, CurrentTime);
+void HiddenDisplay::Press(const Chord& chord) const {
+  Hold(display_, chord.modifier != 0 ? XKeysymToKeycode(display_, chord.modifier) : 0, [&] {
+    for (const unsigned keysym : chord.keysyms) Strike(display_, keysym);
+  });
   XSync(display_, False);
 }
 

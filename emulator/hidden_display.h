@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "emulator/host.h"
 #include "emulator/screen.h"
@@ -10,11 +11,14 @@ struct _XDisplay;
 
 namespace emulator {
 
-// The X keysym of the main key, and of the modifier that it needs besides Shift; 0 for none.
+// X keysyms: the keys to strike in turn, and the modifier, other than Shift, to hold meanwhile.
 struct Chord {
-  unsigned keysym;
-  unsigned modifier;
+  std::vector<unsigned> keysyms;
+  unsigned modifier = 0;
 };
+
+// True if the server that DISPLAY names lets us in, and soon.
+bool DoesUsersDisplayAnswer();
 
 // An X server that has no monitor, and admits only those who can read `folder`.
 class HiddenDisplay {
@@ -30,7 +34,7 @@ class HiddenDisplay {
   // The one window that is open; empty while there is none.
   Image Capture() const;
 
-  void Press(Chord chord) const;
+  void Press(const Chord& chord) const;
 
  private:
   Path authority_;

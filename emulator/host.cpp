@@ -17,6 +17,8 @@ namespace {
 
 constexpr pid_t kEnded = 0;
 
+volatile std::sig_atomic_t is_asked_to_end = 0;
+
 [[noreturn]] void Become(std::vector<std::string> arguments, Environment environment,
                          const Path& log) {
   dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
@@ -72,6 +74,16 @@ TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
+
+void CatchEndingSignals() {
+  for (const int number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) {
+    std::signal(number, [](int) { AskToEnd(); });
+  }
+}
+
+void AskToEnd() { is_asked_to_end = 1; }
+
+bool IsAskedToEnd() { return is_asked_to_end != 0; }
 
 std::string ReadBytes(const Path& file) {
   std::ostringstream bytes;

@@ -49,6 +49,11 @@ class TemporaryFolder {
   Path path_;
 };
 
+// From now on the signals that would end us only ask for it, so that we can clean up first.
+void CatchEndingSignals();
+void AskToEnd();
+bool IsAskedToEnd();
+
 // Empty if there is no such file.
 std::string ReadBytes(const Path& file);
 void WriteBytes(const Path& file, const std::string& bytes);

@@ -44,6 +44,11 @@ struct AltRow {
 constexpr auto kAltRows = std::to_array<AltRow>(
     {{120, "1234567890"}, {16, "qwertyuiop"}, {30, "asdfghjkl"}, {44, "zxcvbnm"}});
 
+// The keys 0 to 9, by what they mean without Num Lock.
+constexpr auto kKeypad =
+    std::to_array<unsigned>({XK_KP_Insert, XK_KP_End, XK_KP_Down, XK_KP_Next, XK_KP_Left,
+                             XK_KP_Begin, XK_KP_Right, XK_KP_Home, XK_KP_Up, XK_KP_Prior});
+
 }  // namespace
 
 KeyCode AltKey(char character) {
@@ -84,17 +89,20 @@ std::vector<KeyCode> ParseKeys(std::string_view script) {
 
 Chord ChordOf(KeyCode key) {
   for (const NamedKey& named : kNamedKeys) {
-    if (named.key == key) return {named.keysym, 0};
+    if (named.key == key) return {{named.keysym}};
   }
   for (const AltRow& row : kAltRows) {
     for (const unsigned char c : row.keys) {
-      if (AltKey(static_cast<char>(c)) == key) return {c, XK_Alt_L};
+      if (AltKey(static_cast<char>(c)) == key) return {{c}, XK_Alt_L};
     }
   }
   // The keysym of an ASCII character is its code.
   const auto code = static_cast<unsigned>(key);
-  if (code >= 1 && code <= 26) return {'a' + code - 1, XK_Control_L};
-  return {code >= ' ' && code <= '~' ? code : 0, 0};
+  if (code >= 1 && code <= 26) return {{'a' + code - 1}, XK_Control_L};
+  if (code >= ' ' && code <= '~') return {{code}};
+  if (code < 0x80 || code > 0xFF) return {};
+  // The BIOS takes any other as its number, typed on the keypad while Alt is down.
+  return {{kKeypad[code / 100], kKeypad[code / 10 % 10], kKeypad[code % 10]}, XK_Alt_L};
 }
 
 }  // namespace emulator

@@ -1,5 +1,5 @@
-// run_suite DATA_FOLDER PROGRAM: runs a program of the suite in DOSBox, in a window where there
-// is a display and in the terminal where there is none.
+// run_suite DATA_FOLDER PROGRAM: runs a program of the suite in DOSBox, in a window where a
+// display answers and in the terminal where none does.
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -10,14 +10,6 @@
 namespace emulator {
 namespace {
 
-bool HasDisplay() {
-  const auto is_set = [](const char* name) {
-    const char* const value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return is_set("DISPLAY") || is_set("WAYLAND_DISPLAY");
-}
-
 void RunInTerminal(const Machine& machine) {
   constexpr std::chrono::milliseconds kFrameTime(25);
   Terminal terminal;
@@ -25,7 +17,7 @@ void RunInTerminal(const Machine& machine) {
 
   // One key to a frame, or pasted text would overrun the PC's keyboard buffer.
   std::deque<KeyCode> typed;
-  while (Terminal::IsWanted() && dosbox.IsRunning()) {
+  while (!IsAskedToEnd() && dosbox.IsRunning()) {
     for (const KeyCode key : Terminal::ReadKeys(kFrameTime)) typed.push_back(key);
     const Image image = dosbox.Capture();
     if (image.width == 0) continue;
@@ -34,7 +26,7 @@ void RunInTerminal(const Machine& machine) {
     dosbox.Press(typed.front());
     typed.pop_front();
   }
-  if (Terminal::IsWanted()) dosbox.ExpectCleanEnd();
+  if (!IsAskedToEnd()) dosbox.ExpectCleanEnd();
 }
 
 }  // namespace
@@ -43,7 +35,9 @@ void RunInTerminal(const Machine& machine) {
 int main(int argc, char** argv) try {
   if (argc != 3) throw std::invalid_argument("usage: run_suite DATA_FOLDER PROGRAM");
   emulator::Machine machine = {.data_folder = argv[1], .commands = {"printer", argv[2]}};
-  if (emulator::HasDisplay()) {
+  const bool has_display = emulator::DoesUsersDisplayAnswer();
+  emulator::CatchEndingSignals();
+  if (has_display) {
     machine.settings = {{"render.scaler", "normal2x"}};
     emulator::RunInWindow(machine);
   } else {

@@ -10,12 +10,14 @@
 #include <map>
 #include <stdexcept>
 
+#include "emulator/host.h"
 #include "emulator/keys.h"
 
 namespace emulator {
 namespace {
 
 constexpr char kEscape = '\x1B';
+constexpr int kFirstUpperCode = 0x80;
 
 // The alternate screen, without a cursor and without wrapping; and back.
 constexpr std::string_view kEnter = "\x1B[?1049h\x1B[?25l\x1B[?7l";
@@ -23,7 +25,6 @@ constexpr std::string_view kLeave = "\x1B[0m\x1B[?7h\x1B[?25h\x1B[?1049l";
 
 termios original_mode;
 volatile std::sig_atomic_t is_taken = 0;
-volatile std::sig_atomic_t is_ending = 0;
 volatile std::sig_atomic_t was_resized = 0;
 
 void Send(std::string_view bytes) {
@@ -65,6 +66,21 @@ size_t SequenceLength(std::string_view rest) {
   return std::min(rest.find_first_not_of("[0123456789;", 1), rest.size() - 1) + 1;
 }
 
+// Takes a character of the code page's upper half off the front, or else one byte and gives kNone.
+// The pictures below the blank do not count: to the PC, a typed ♥ is Ctrl+C.
+KeyCode TakeUpperCharacter(std::string_view& bytes) {
+  for (int code = kFirstUpperCode; code <= UINT8_MAX; ++code) {
+    const auto glyph = static_cast<char>(code);
+    const std::string text =
+        code == UINT8_MAX ? "\u00A0" : ToUtf8({&glyph, 1});  // shown as a blank
+    if (!bytes.starts_with(text)) continue;
+    bytes.remove_prefix(text.size());
+    return KeyOf(glyph);
+  }
+  bytes.remove_prefix(1);
+  return KeyCode::kNone;
+}
+
 // A 40-column screen is shown at the same width as the others.
 std::string WideGlyph(char glyph) {
   const std::string text = ToUtf8({&glyph, 1});
@@ -76,9 +92,15 @@ std::string WideGlyph(char glyph) {
 
 }  // namespace
 
-std::vector<KeyCode> DecodeTerminalInput(std::string_view bytes) {
-  std::vector<KeyCode> keys;
+TerminalInput DecodeTerminalInput(std::string_view bytes) {
+  TerminalInput input;
   while (!bytes.empty()) {
+    if (static_cast<uint8_t>(bytes.front()) >= kFirstUpperCode) {
+      const KeyCode key = TakeUpperCharacter(bytes);
+      if (key != KeyCode::kNone) input.keys.push_back(key);
+      input.has_foreign_character |= key == KeyCode::kNone;
+      continue;
+    }
     const char first = bytes.front();
     bytes.remove_prefix(1);
     KeyCode key = first == '\x7F' ? KeyCode::kBackspace : KeyOf(first == '\n' ? '\r' : first);
@@ -87,9 +109,9 @@ std::vector<KeyCode> DecodeTerminalInput(std::string_view bytes) {
       key = KeyOfSequence(bytes.substr(0, length));
       bytes.remove_prefix(length);
     }
-    if (key != KeyCode::kNone) keys.push_back(key);
+    if (key != KeyCode::kNone) input.keys.push_back(key);
   }
-  return keys;
+  return input;
 }
 
 Terminal::Terminal() {
@@ -100,9 +122,6 @@ Terminal::Terminal() {
   has_true_color_ =
       colors != nullptr && (colors == std::string("truecolor") || colors == std::string("24bit"));
 
-  for (const int number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) {
-    std::signal(number, [](int) { is_ending = 1; });
-  }
   for (const int number : {SIGABRT, SIGSEGV, SIGBUS}) {
     std::signal(number, [](int fatal) {
       Restore();
@@ -124,21 +143,21 @@ Terminal::Terminal() {
 
 Terminal::~Terminal() { Restore(); }
 
-bool Terminal::IsWanted() { return is_ending == 0; }
-
 std::vector<KeyCode> Terminal::ReadKeys(std::chrono::milliseconds patience) {
   constexpr int kQuitKey = 0x1C;  // Ctrl+backslash, as everywhere else
   constexpr int kSequenceGapMs = 10;
   std::string bytes;
   pollfd input = {.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
   // An escape sequence may come in pieces.
-  for (int wait = static_cast<int>(patience.count()); IsWanted() && poll(&input, 1, wait) > 0;
+  for (int wait = static_cast<int>(patience.count()); !IsAskedToEnd() && poll(&input, 1, wait) > 0;
        wait = kSequenceGapMs) {
     char byte = 0;
-    if (read(STDIN_FILENO, &byte, 1) != 1 || byte == kQuitKey) is_ending = 1;
+    if (read(STDIN_FILENO, &byte, 1) != 1 || byte == kQuitKey) AskToEnd();
     bytes += byte;
   }
-  return DecodeTerminalInput(bytes);
+  const TerminalInput typed = DecodeTerminalInput(bytes);
+  if (typed.has_foreign_character) Send("\a");
+  return typed.keys;
 }
 
 std::string Terminal::ColorCode(int layer, Rgb color) const {

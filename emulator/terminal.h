@@ -11,8 +11,13 @@
 
 namespace emulator {
 
+struct TerminalInput {
+  std::vector<KeyCode> keys;
+  bool has_foreign_character = false;  // one that cannot be typed on the PC
+};
+
 // What a terminal sends, as keys of the PC. Sequences that are none are dropped.
-std::vector<KeyCode> DecodeTerminalInput(std::string_view bytes);
+TerminalInput DecodeTerminalInput(std::string_view bytes);
 
 // Takes the terminal over, and gives it back as it was, also if a signal ends us.
 class Terminal {
@@ -22,9 +27,7 @@ class Terminal {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // False once the terminal has hung up, or we have been asked to end.
-  static bool IsWanted();
-
+  // Rings the bell for a foreign character. A hang-up, or Ctrl+backslash, asks us to end.
   static std::vector<KeyCode> ReadKeys(std::chrono::milliseconds patience);
 
   // Sends only the cells that have changed.

@@ -9,15 +9,16 @@
 namespace test {
 namespace {
 
+constexpr std::string_view kGivenBack = "\x1B[?1049l";
+
 class TerminalView : public DosTest {
  protected:
-  TerminalView() {
+  void Run(const char* program, emulator::Environment environment = {"DISPLAY="}) {
     id = forkpty(&terminal, nullptr, nullptr, nullptr);
     if (id != 0) return;
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    for (std::string& entry : environment) putenv(entry.data());
     setenv("TMPDIR", scratch.path().c_str(), 1);
-    execl(RUN_SUITE, RUN_SUITE, data.path().c_str(), "diagnost", nullptr);
+    execl(RUN_SUITE, RUN_SUITE, data.path().c_str(), program, nullptr);
     _exit(EXIT_FAILURE);
   }
 
@@ -38,7 +39,6 @@ class TerminalView : public DosTest {
   }
 
   void ExpectCleanEnd() const {
-    EXPECT_TRUE(Receives("\x1B[?1049l"));
     int status = -1;
     waitpid(id, &status, 0);
     EXPECT_EQ(status, 0);
@@ -50,20 +50,54 @@ class TerminalView : public DosTest {
 
   emulator::TemporaryFolder scratch;
   int terminal = -1;
-  pid_t id;
+  pid_t id = -1;
 };
 
 TEST_F(TerminalView, PassesKeysAndEndsWithTheProgram) {
+  Run("diagnost", {"DISPLAY=:4711"});  // which does not answer
   ASSERT_TRUE(Receives("INFORMATION"));
   Send("\x1BOP");
   ASSERT_TRUE(Receives("computer"));
   Send(" \x1B");
+  EXPECT_TRUE(Receives(kGivenBack));
   ExpectCleanEnd();
 }
 
 TEST_F(TerminalView, CleansUpWhenItIsKilled) {
+  Run("diagnost");
   ASSERT_TRUE(Receives("INFORMATION"));
   kill(id, SIGTERM);
+  EXPECT_TRUE(Receives(kGivenBack));
+  ExpectCleanEnd();
+}
+
+TEST_F(TerminalView, PassesTheWholeUpperHalfOfTheCodePageAndRingsForTheRest) {
+  Run("recbook");
+  ASSERT_TRUE(Receives("Ledgrove"));
+  Send("€");
+  EXPECT_TRUE(Receives("\a"));
+
+  std::string glyphs;
+  for (int code = 0x80; code < 0xFF; ++code) glyphs += static_cast<char>(code);
+  Send("\x1B[B\r");
+  ASSERT_TRUE(Receives("Number"));
+  std::string keys = Repeated("\r", 9);  // to the three notes, which are side by side in the file
+  for (size_t at = 0; at < glyphs.size(); at += 49)
+    keys += emulator::ToUtf8(glyphs.substr(at, 49)) + '\r';
+  Send(keys + Repeated("\r", 15) + '\x1B');
+  EXPECT_TRUE(Receives(kGivenBack));
+  ExpectCleanEnd();
+  EXPECT_EQ(File("GSTOCK.DAT"), RecordWith(glyphs, 169));
+}
+
+TEST_F(TerminalView, YieldsToAWindowThatCleansUpAfterCtrlC) {
+  const emulator::TemporaryFolder folder;
+  const emulator::HiddenDisplay display(folder.path());
+  emulator::Environment environment = display.ClientEnvironment();
+  environment.emplace_back("SDL_AUDIODRIVER=dummy");
+  Run("diagnost", environment);
+  ASSERT_TRUE(emulator::WaitUntil([&] { return display.Capture().width > 0; }));
+  Send("\x03");
   ExpectCleanEnd();
 }
 
