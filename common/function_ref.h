@@ -9,8 +9,8 @@ class FunctionRef;
 template <typename Result, typename... Arguments>
 class FunctionRef<Result(Arguments...)> {
  public:
-  template <typename Callable>
-  requires std::is_class_v<Callable> FunctionRef(const Callable& callable)
+  template <typename Callable, typename = std::enable_if_t<std::is_class_v<Callable>>>
+  FunctionRef(const Callable& callable)
       : callable_(&callable), call_([](const void* object, Arguments... arguments) -> Result {
           return (*static_cast<const Callable*>(object))(arguments...);
         }) {}

@@ -117,7 +117,7 @@ void ChimingClock() {
   do {
     const TimeOfDay now = Now();
     const ShortText time = TimeText(now);
-    if (time == last_drawn_digits) continue;
+    if (time == std::string_view(last_drawn_digits)) continue;
     DrawTime(time, last_drawn_digits);
     last_drawn_digits = time;
     if (const Date today = Today(); today != last_drawn_day) DateLine(last_drawn_day = today);

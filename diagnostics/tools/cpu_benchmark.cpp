@@ -73,7 +73,9 @@ constexpr std::array kLabels = {
 };
 
 struct Input {
-  float ProgramSettings::*setting;
+  using Setting = float(ProgramSettings::*);
+
+  Setting setting;
   float default_value;
   const char* prompt;
 };
