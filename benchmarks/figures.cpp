@@ -164,7 +164,7 @@ void MeasureRecbook(int records, double read_limit) {
 
   pc.Type(" " + kGoto);
   Report("Goto Records", 1000 / Time(pc, "{Down}"), "records/s", AtLeast(200));
-  pc.Type("{Enter 4}x{Enter}{Esc}" + kFields + "{F2}" + kPrintOne + "{Enter}" + Choose(5));
+  pc.Type("{Enter 4}x{Enter}{Esc}" + kFields + "{F3}" + kPrintOne + "{Enter}" + Choose(5));
   ReportCensus("Recbook", pc.ReadCensus("RECBOOK.EXE"), 80);
 }
 

@@ -144,7 +144,8 @@ void Ask(const Question& question, FunctionRef<bool(std::string_view)> accept) {
       FillPlace(question.width, Echo(question, *line));
       return NewLine();
     }
-    PrintLine("Redo from start");
+    FillPlace(ScreenColumns(), "Redo from start");
+    NewLine();
   }
 }
 
