@@ -161,6 +161,7 @@ std::optional<Text> ParseWholeLine(std::string_view line) { return Text(line); }
 
 }  // namespace
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): these questions cannot be left
 Text WholeLineInput(int width, std::string_view prompt, Quotes quotes) {
   return *AskFor({.width = width, .prompt = prompt, .quotes = quotes}, ParseWholeLine);
 }
@@ -176,6 +177,7 @@ float PromptedNumber(int width, std::string_view prompt) {
 int16_t PromptedInteger(int width, std::string_view prompt) {
   return *AskFor({width, prompt, ItemKind::kNumber}, ParseInteger);
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 std::optional<Text> PromptedInputOrEscape(int width, std::string_view prompt) {
   return AskFor({.width = width, .prompt = prompt, .may_be_left = true}, ParseTextItem);

@@ -92,7 +92,7 @@ void DrivesScreen() {
   DrawInfoScreenFrame(kInfoPanelTexts, kLabels);
   DriveList list;
   list.ListFloppies();
-  const int last = 'A' + std::min(GetLogicalDriveCount(), 26) - 1;
+  const char last = 'A' + std::min(GetLogicalDriveCount(), 26) - 1;
   for (char drive = 'C'; drive <= last; ++drive) list.ListDrive(drive);
   CloseInfoScreen();
 }
