@@ -16,13 +16,6 @@ std::optional<Registers> AskFloppyParameters(uint16_t unit) {
 // BIOSes disagree on the number of the 2.88 MB drive.
 int NormalizeFloppyType(int type) { return type == 6 ? 5 : type; }
 
-// FreeDOS answers our Fail by trying on, and may then report success with any figures.
-std::optional<Registers> CallUnlessDriveFails(const Registers& in) {
-  platform::TakeCriticalError();
-  const Registers out = CallInterrupt(kDos, in);
-  return platform::TakeCriticalError() ? std::nullopt : std::optional(out);
-}
-
 void SetTransferArea(FarPointer area) {
   CallInterrupt(kDos, {.ax = 0x1A00, .dx = area.offset, .ds = area.segment});
 }
@@ -34,7 +27,7 @@ bool IsRootReadable(char drive) {
   const FarPointer name = platform::FarAddressOf(pattern);
   const Registers old_area = CallInterrupt(kDos, {.ax = 0x2F00});
   SetTransferArea(platform::FarAddressOf(found));
-  const auto out = CallUnlessDriveFails({.ax = 0x4E00, .dx = name.offset, .ds = name.segment});
+  const auto out = CallIfHooked(kDos, {.ax = 0x4E00, .dx = name.offset, .ds = name.segment});
   SetTransferArea(Far(old_area.es, old_area.bx));
   return out.has_value();
 }
@@ -42,9 +35,7 @@ bool IsRootReadable(char drive) {
 std::optional<Registers> AskDevice(Version since, char drive, Registers in) {
   if (GetDosVersion() < since) return std::nullopt;
   in.bx = DriveNumber(drive);
-  in.flags = platform::kCarryFlag;
-  const std::optional<Registers> out = CallUnlessDriveFails(in);
-  return out && !out->Carry() ? out : std::nullopt;
+  return TryService(kDos, in);
 }
 
 }  // namespace
@@ -82,7 +73,7 @@ bool IsRemoteDrive(char drive) {
 std::optional<DiskSpace> GetDiskFreeSpace(char drive) {
   // On an unformatted partition this fails once, where counting would fail for every cluster.
   if (!IsRootReadable(drive)) return std::nullopt;
-  const auto out = CallUnlessDriveFails({.ax = 0x3600, .dx = DriveNumber(drive)});
+  const auto out = CallIfHooked(kDos, {.ax = 0x3600, .dx = DriveNumber(drive)});
   if (!out || out->ax == 0xFFFF) return std::nullopt;
   const uint32_t cluster_bytes = uint32_t{out->ax} * out->cx;
   return DiskSpace{uint64_t{cluster_bytes} * out->bx, uint64_t{cluster_bytes} * out->dx};

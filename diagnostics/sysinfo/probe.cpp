@@ -16,7 +16,9 @@ ShortText ReadFarText(FarPointer from, int size) {
 
 std::optional<Registers> CallIfHooked(int interrupt, const Registers& in) {
   if (GetVector(interrupt) == FarPointer{}) return std::nullopt;
-  return CallInterrupt(interrupt, in);
+  platform::TakeCriticalError();
+  const Registers out = CallInterrupt(interrupt, in);
+  return platform::TakeCriticalError() ? std::nullopt : std::optional(out);
 }
 
 std::optional<Registers> TryService(int interrupt, Registers in) {

@@ -42,7 +42,8 @@ Version GetDosVersion();
 
 ShortText ReadFarText(FarPointer from, int size);
 
-// Nothing if the vector is null, as that of the multiplex interrupt is under DOS 2.
+// Nothing if the vector is null, as that of the multiplex interrupt is under DOS 2. Nor after a
+// critical error: FreeDOS answers our Fail by trying on, and may then report any figures.
 std::optional<Registers> CallIfHooked(int interrupt, const Registers& in);
 
 // For services that report failure in the carry flag. It is set beforehand, so that a handler
